@@ -1,0 +1,23 @@
+#pragma once
+
+#include <utility>
+
+#include <QString>
+
+class QWidget;
+
+// Small things that building any window needs.
+namespace zandor {
+
+/// A new widget or action with its object name, by which tests and style sheets find it.
+template <class Object, class... Arguments>
+Object* named(const QString& name, Arguments&&... arguments) {
+    auto* object = new Object(std::forward<Arguments>(arguments)...);
+    object->setObjectName(name);
+    return object;
+}
+
+/// Moves `window` to the middle of the window that holds `anchor`, or of the screen when that is not showing.
+void centreOn(QWidget& window, const QWidget* anchor);
+
+}  // namespace zandor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+// Numbers and dates are written the Brazilian way, whatever the machine's locale.
+namespace zandor::platform {
+
+/// Decimal comma, no group separator.
+QLocale regionalLocale();
+
+/// `value` in hundredths, as a shop rounds it: halves go away from zero, so 1.005 gives 101.
+double roundedHundredths(double value);
+
+/// Rounded that way, with two decimals: "1234,50".
+QString formatTwoDecimals(double value);
+
+/// Nothing unless the whole text is a finite number with at most one decimal comma.
+std::optional<double> parseDecimal(const QString& text);
+
+/// "26/12/2026"
+QString formatDate(const QDateTime& time);
+
+/// "26/12/2026 13:05:09"
+QString formatDateTime(const QDateTime& time);
+
+}  // namespace zandor::platform

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs missing packages, builds, installs the suite for this user and starts it.
+#   ./run.sh [design]
+#   ./run.sh --setup     stops before the start
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+
+(
+    cd "$root"
+    scripts/packages.sh build
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target deliverables
+)
+
+[[ ${1-} == --setup ]] || exec "$root/build/bin/quickview" "$@"

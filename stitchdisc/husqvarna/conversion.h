@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/files.h"
+#include "stitchdisc/husqvarna/design.h"
+
+// Husqvarna Viking HUS and SHV files, to and from DST and each other. A file's format follows from
+// the last three characters of its name, in any letter case.
+namespace zandor::stitchdisc::husqvarna {
+
+/// One conversion. No member throws: the first failure is kept as the error code, a Result.
+class Conversion {
+public:
+    void InitMemory();
+    void VBReadFile(const Path& source);
+    /// An older file is replaced only by a whole new one.
+    void VBWriteFile(const Path& destination);
+    void CleanMemory();
+
+    std::int32_t VBGetErrorCode() const { return static_cast<std::int32_t>(result_); }
+    void VBResetErrorCode() { result_ = Result::Done; }
+
+private:
+    template <typename Work>
+    void attempt(Result onFileError, Work work);
+
+    std::optional<Design> design_;
+    Result result_ = Result::Done;
+};
+
+/// Runs a whole conversion and answers its error code, 0 when done. Both may be one file.
+///
+/// Every colour change is kept, so a HUS file gets one colour entry more than the source has changes:
+/// their number is the u32 at offset 8, and they are u16 from offset 42 on, with the stitches straight
+/// after them. The blocks of a DST source take the machine's colours in turn.
+std::int16_t convertFile(const Path& source, const Path& destination);
+
+}  // namespace zandor::stitchdisc::husqvarna

@@ -19,10 +19,11 @@ function(zandor_library name)
     _zandor_fill(${name} ${ARGN})
 endfunction()
 
-# A program in build/bin.
+# A program in build/bin. It carries the project's version where GetFileVersionText finds it.
 function(zandor_program name)
     add_executable(${name})
     _zandor_fill(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE version_note)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
     add_dependencies(deliverables ${name})
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "platform/files.h"
 #include "stitchdisc/husqvarna/design.h"
@@ -26,7 +26,7 @@ private:
     template <typename Work>
     void attempt(Result onFileError, Work work);
 
-    std::optional<Design> design_;
+    std::unique_ptr<const Design> design_;
     Result result_ = Result::Done;
 };
 

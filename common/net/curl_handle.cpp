@@ -104,12 +104,6 @@ long CurlHandle::status() const {
     return code;
 }
 
-std::int64_t CurlHandle::announcedSize() const {
-    curl_off_t size = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
-    return size > 0 ? size : 0;
-}
-
 void CurlHandle::check(CURLcode result) const {
     if (result == CURLE_OK)
         return;

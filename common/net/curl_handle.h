@@ -38,8 +38,8 @@ public:
     /// The server's last status code; 0 before it has given one.
     long status() const;
 
-    /// The size that the server gave for its answer; 0 when it gave none.
-    std::int64_t announcedSize() const;
+protected:
+    CURL* easy() const { return easy_.get(); }
 
 private:
     template <auto release>

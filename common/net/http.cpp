@@ -28,6 +28,7 @@ public:
     explicit Exchange(const HttpRequest& request)
         : CurlHandle(addressOf(request), request.connection), request_(request) {
         set(CURLOPT_USERAGENT, "InetURL:/1.0");
+        set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     }
 
     void followSecureRedirects() {
@@ -63,7 +64,24 @@ public:
         return text;
     }
 
+    /// An answer that ends only by the connection's closing looks the same whole as cut short.
+    void requireMarkedEnd() const {
+        curl_header* encoding = nullptr;
+        const bool chunked =
+            curl_easy_header(easy(), "Transfer-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK &&
+            platform::equalIgnoringCase(encoding->value, "chunked");
+        if (!chunked && announcedSize() == 0)
+            throw NetworkError("O servidor não informou o tamanho do arquivo.");
+    }
+
 private:
+    /// 0 when the server gave none.
+    std::int64_t announcedSize() const {
+        curl_off_t size = 0;
+        curl_easy_getinfo(easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+        return size > 0 ? size : 0;
+    }
+
     void requireSuccess() const {
         if (status() != kOk)
             throw NetworkError("O servidor respondeu com o erro HTTP " + std::to_string(status()) + ".");
@@ -110,7 +128,6 @@ bool CheckUrl(HttpRequest request) {
         // a whole setup program.
         exchange.set(CURLOPT_NOBODY, 1L);
         exchange.set(CURLOPT_CUSTOMREQUEST, "GET");
-        exchange.set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
         exchange.perform(request.stop);
         return exchange.status() == kOk || exchange.status() == kFound;
     } catch (const NetworkError&) {
@@ -145,6 +162,7 @@ void httpDownload(const HttpRequest& request, const Path& file) {
     exchange.followSecureRedirects();
     platform::AtomicFile target(file);
     exchange.receive([&target](std::string_view bytes) { target.write(asBytes(bytes)); });
+    exchange.requireMarkedEnd();
     target.commit();
 }
 

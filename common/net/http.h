@@ -34,7 +34,7 @@ bool CheckUrl(HttpRequest request);
 std::string httpGet(const HttpRequest& request);
 std::string httpPostForm(const HttpRequest& request, const std::vector<FormPart>& parts);
 
-/// The file appears only when it is whole. Also throws FileError.
+/// The file appears only when it is known to be whole. Also throws FileError.
 void httpDownload(const HttpRequest& request, const Path& file);
 
 }  // namespace zandor

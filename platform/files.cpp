@@ -83,6 +83,12 @@ bool folderExists(const Path& path) {
     return std::filesystem::is_directory(path, ignored);
 }
 
+bool isWriteProtected(const Path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 &&
+           ((status.st_mode & 0222) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0);
+}
+
 std::string upperExtension(const Path& path) {
     const std::string_view text = path.native();
     const std::size_t dot = text.find_last_of("./");

@@ -36,6 +36,9 @@ namespace zandor::platform {
 bool fileExists(const Path& path);
 bool folderExists(const Path& path);
 
+/// True for an existing file that this user may not write, or that is marked read-only for everybody.
+bool isWriteProtected(const Path& path);
+
 /// From the name's last dot on, such as ".DST"; empty for a name without a dot.
 std::string upperExtension(const Path& path);
 

@@ -117,7 +117,22 @@ void IniFile::write(std::string_view section, const std::vector<Entry>& entries)
     Lines lines = readLines(path_);
     for (const Entry& entry : entries)
         put(lines, section, entry);
+    save(std::move(lines));
+}
 
+void IniFile::eraseSection(std::string_view section) {
+    Lines kept;
+    bool inside = false;
+    for (const std::string& line : readLines(path_)) {
+        if (const auto header = sectionOf(line))
+            inside = equalIgnoringCase(*header, section);
+        if (!inside)
+            kept.push_back(line);
+    }
+    save(std::move(kept));
+}
+
+void IniFile::save(Lines lines) {
     std::string content;
     for (const std::string& line : lines)
         content += line + "\n";

@@ -34,8 +34,11 @@ public:
     void writeText(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeFlag(std::string_view section, std::string_view key, bool value);
+    void eraseSection(std::string_view section);
 
 private:
+    void save(std::vector<std::string> lines);
+
     Path path_;
     std::vector<std::string> lines_;
 };

@@ -6,11 +6,13 @@
 namespace zandor {
 
 bool ReadDstFile(DesignRecords& records, const Path& file) {
+    records.clear();
     const Bytes bytes = platform::readFile(file);
     return readDst(records, bytes, LoadRgbColourFile(file));
 }
 
 bool ReadPesFile(DesignRecords& records, const Path& file) {
+    records.clear();
     return readPes(records, platform::readFile(file));
 }
 

@@ -14,7 +14,7 @@ namespace zandor {
 bool readDst(DesignRecords& records, ByteView file, std::span<const Rgb> sideColours);
 bool readPes(DesignRecords& records, ByteView file);
 
-/// These throw FileError, and then leave `records` as they were.
+/// These throw FileError, and then leave `records` empty too.
 bool ReadDstFile(DesignRecords& records, const Path& file);
 bool ReadPesFile(DesignRecords& records, const Path& file);
 

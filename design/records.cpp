@@ -4,12 +4,16 @@
 
 namespace zandor {
 
+void DesignRecords::clear() {
+    *this = {.EmbSummary = {.Kind = eNone}};
+}
+
 void DesignRecords::FreeEmbStitches() {
     EmbStitches = std::vector<TTSEData>();
 }
 
 RecordWriter::RecordWriter(DesignRecords& records) : records_(records) {
-    records_ = {.EmbSummary = {.Kind = eNone}};
+    records_.clear();
 }
 
 void RecordWriter::add(int dx, int dy, StitchKind kind) {

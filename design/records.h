@@ -57,13 +57,15 @@ struct DesignRecords {
     std::vector<TPESCollorList> EmbColours;
     DesignSummary EmbSummary;
 
+    /// Leaves nothing of the previous design that could pass for a part of the next one.
+    void clear();
     void FreeEmbStitches();
 };
 
 /// Fills the records during one read.
 class RecordWriter {
 public:
-    /// Forgets the previous design, so that none of it can pass for a part of the next one.
+    /// Clears them first.
     explicit RecordWriter(DesignRecords& records);
 
     void add(int dx, int dy, StitchKind kind);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/files.h"
+
+class QTimer;
+
+namespace zandor {
+
+struct DesignRecords;
+class TtsEmb;
+
+/// The light viewer's one window: a design, and keys that step through its folder.
+class TftsEmb : public QWidget {
+    Q_OBJECT
+
+public:
+    /// `records` must outlive the window.
+    explicit TftsEmb(DesignRecords& records);
+
+    /// Lists the design's folder and shows the design. Nothing happens when there is no such file.
+    void FormShow(const QString& design);
+
+    const QString& FileName() const { return fileName_; }
+
+    /// The place in the folder's list; -1 while the design shown is not in it.
+    int Position() const { return position_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void addPopupMenu();
+    void FillFileList();
+    bool IsValidIndex(int index) const;
+    void SetFileName(const QString& fileName);
+    void SetPosition(int position);
+    void TimerSlideTimer();
+
+    TtsEmb* view_;
+    QTimer* slideTimer_;
+    Path folder_;
+    QStringList names_;
+    QString fileName_;
+    int position_ = -1;
+    int ticks_ = 0;
+};
+
+}  // namespace zandor

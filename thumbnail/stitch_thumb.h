@@ -6,26 +6,17 @@
 #include <QImage>
 
 #include "platform/files.h"
+#include "thumbnail/design_measure.h"
 
 // All that a program sees of the design-thumbnail control, which lives in "libtsembzd.so".
 namespace zandor {
-
-/// What can be told of a design without keeping it. Sizes are in tenths of a millimetre.
-struct DesignMeasure {
-    int width = 0;
-    int height = 0;
-    int blocks = 0;
-    int stitches = 0;
-
-    friend bool operator==(const DesignMeasure&, const DesignMeasure&) = default;
-};
 
 /// Reads one ".dst", ".pes", ".jef" or ".exp" design, tells its facts and draws it.
 ///
 /// Instances are independent, and any thread may use one while no other does. They share a bounded
 /// cache, so loading an unchanged file again costs no reading. An instance holds on to the stitches
 /// of its design until the next load. With no design loaded, every fact is 0.
-class _DStitchThumb {  // NOLINT(bugprone-reserved-identifier, readability-identifier-naming)
+class _DStitchThumb {
 public:
     /// The results of Load().
     static constexpr int kLoaded = 0;
@@ -39,7 +30,7 @@ public:
 
     /// The needle penetrations of the design, or of the block that DrawNeedle chooses.
     virtual int Stitches() const = 0;
-    /// The colour blocks that sew, less one.
+    /// The colour blocks, less one. A colour change that no stitch follows does not count.
     virtual int NeedleChanges() const = 0;
     /// Of the whole design, in tenths of a millimetre between the outermost needle positions.
     virtual int DesignWidth() const = 0;

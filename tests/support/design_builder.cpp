@@ -5,6 +5,7 @@
 #include <random>
 
 #include "codecs/dst_record.h"
+#include "codecs/pair_record.h"
 #include "codecs/pec_record.h"
 
 namespace zandor::test {
@@ -91,6 +92,36 @@ Bytes DesignBuilder::pes(const std::vector<std::uint8_t>& positions) const {
     }
     append(bytes, Bytes{0xFF, 0x00});
     return bytes;
+}
+
+Bytes DesignBuilder::jef(const std::vector<std::uint8_t>& threads) const {
+    constexpr std::uint32_t kThreadKind = 13;
+    const auto blocks = static_cast<std::size_t>(blocks_);
+    Bytes bytes(kJefColoursOffset);
+    writeLittleEndian<std::uint32_t>(bytes, kJefColourCountOffset, blocks);
+    for (std::size_t block = 0; block < blocks; ++block)
+        appendLittleEndian<std::uint32_t>(bytes, block < threads.size() ? threads[block] : block + 1);
+    for (std::size_t block = 0; block < blocks; ++block)
+        appendLittleEndian<std::uint32_t>(bytes, kThreadKind);
+    writeLittleEndian<std::uint32_t>(bytes, 0, bytes.size());
+    appendPairs(bytes, kJefJump);
+    append(bytes, Bytes{kPairEscape, kJefEnd});
+    return bytes;
+}
+
+Bytes DesignBuilder::exp() const {
+    Bytes bytes;
+    appendPairs(bytes, kExpJump);
+    return bytes;
+}
+
+void DesignBuilder::appendPairs(Bytes& bytes, std::uint8_t jumpCode) const {
+    for (const auto& [kind, dx, dy] : records_) {
+        if (kind != Kind::Stitch)
+            append(bytes, Bytes{kPairEscape, kind == Kind::Jump ? jumpCode : kPairColourChange});
+        bytes.push_back(dx & 0xFF);
+        bytes.push_back(-dy & 0xFF);
+    }
 }
 
 DesignBuilder designOf(const DesignShape& shape) {

@@ -29,8 +29,12 @@ public:
     Bytes dst() const;
     /// `positions` are the blocks' places in the Brother palette; those left out are 1, 2, 3 and so on.
     Bytes pes(const std::vector<std::uint8_t>& positions = {}) const;
+    /// `threads` are the blocks' indexes in the Janome palette; those left out are 1, 2, 3 and so on.
+    Bytes jef(const std::vector<std::uint8_t>& threads = {}) const;
+    Bytes exp() const;
 
 private:
+    void appendPairs(Bytes& bytes, std::uint8_t jumpCode) const;
     void moveTo(Kind kind, int x, int y);
 
     std::vector<Record> records_;

@@ -1,0 +1,170 @@
+#include "thumbnail/design_reader.h"
+
+#include <limits>
+#include <utility>
+
+#include "thumbnail/formats.h"
+
+namespace zandor::thumbnail {
+namespace {
+
+// Far beyond any machine. Past these a file is noise, and a window that shows a control for each
+// block would hang on it.
+constexpr int kMostBlocks = 1000;
+constexpr std::int64_t kLongestReach = 10'000'000;
+
+/// Follows the needle and keeps only its extremes and counts.
+class Gauge {
+public:
+    void stitch(int dx, int dy) {
+        jump(dx, dy);
+        left_ = std::min(left_, x_);
+        right_ = std::max(right_, x_);
+        top_ = std::min(top_, y_);
+        bottom_ = std::max(bottom_, y_);
+        ++stitches_;
+        lastSewingBlock_ = block_;
+    }
+
+    void jump(int dx, int dy) {
+        x_ += dx;
+        y_ += dy;
+    }
+
+    void changeColour() { ++block_; }
+
+    int left() const { return static_cast<int>(left_); }
+    int top() const { return static_cast<int>(top_); }
+
+    std::optional<DesignMeasure> measure() const {
+        if (stitches_ == 0 || lastSewingBlock_ >= kMostBlocks ||
+            std::max({-left_, right_, -top_, bottom_}) > kLongestReach)
+            return std::nullopt;
+        return DesignMeasure{static_cast<int>(right_ - left_), static_cast<int>(bottom_ - top_),
+                             lastSewingBlock_ + 1, stitches_};
+    }
+
+private:
+    static constexpr std::int64_t kFar = std::numeric_limits<std::int64_t>::max();
+
+    std::int64_t x_ = 0;
+    std::int64_t y_ = 0;
+    std::int64_t left_ = kFar;
+    std::int64_t right_ = -kFar;
+    std::int64_t top_ = kFar;
+    std::int64_t bottom_ = -kFar;
+    int stitches_ = 0;
+    int block_ = 0;
+    int lastSewingBlock_ = 0;
+};
+
+/// Fills a design that has been measured, and so has room for its steps and blocks.
+class Recorder {
+public:
+    explicit Recorder(SewnDesign& design) : design_(design) {}
+
+    void stitch(int dx, int dy) {
+        x_ += dx;
+        y_ += dy;
+        if (sewing_) [[likely]]
+            design_.steps[stitches_] = {static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)};
+        else
+            design_.runs.push_back({static_cast<int>(x_), static_cast<int>(y_), stitches_, 0});
+        sewing_ = true;
+        ++stitches_;
+    }
+
+    void jump(int dx, int dy) {
+        endRun();
+        x_ += dx;
+        y_ += dy;
+    }
+
+    void changeColour() {
+        endRun();
+        ++block_;
+    }
+
+    void endRun() {
+        if (!std::exchange(sewing_, false))
+            return;
+        SewnDesign::Run& run = design_.runs.back();
+        run.stitches = stitches_ - run.firstStep;
+        SewnDesign::Block& block = design_.blocks[block_];
+        if (block.runs++ == 0)
+            block.firstRun = design_.runs.size() - 1;
+        block.stitches += static_cast<int>(run.stitches);
+    }
+
+private:
+    SewnDesign& design_;
+    std::int64_t x_ = 0;
+    std::int64_t y_ = 0;
+    std::uint32_t stitches_ = 0;
+    std::size_t block_ = 0;
+    bool sewing_ = false;
+};
+
+/// The machine goes in and out by value, which lets the compiler keep it in registers.
+template <class Machine>
+[[gnu::flatten]] Machine play(Format format, ByteView file, const Machine& fresh) {
+    Machine machine = fresh;
+    switch (format) {
+        case Format::Dst:
+            playDst(file, machine);
+            break;
+        case Format::Pes:
+            playPes(file, machine);
+            break;
+        case Format::Jef:
+            playJef(file, machine);
+            break;
+        case Format::Exp:
+            playExp(file, machine);
+            break;
+    }
+    return Machine(machine);
+}
+
+Rgb colourOf(Format format, ByteView file, std::size_t block) {
+    const auto own = format == Format::Pes   ? pesColour(file, block)
+                     : format == Format::Jef ? jefColour(file, block)
+                                             : std::nullopt;
+    const int defaultPosition = static_cast<int>(block % codecs::brotherThreads().size()) + 1;
+    return own.value_or(codecs::brotherThreadAt(defaultPosition)->colour);
+}
+
+}  // namespace
+
+std::optional<Format> formatOf(const Path& file) {
+    constexpr std::pair<std::string_view, Format> kExtensions[] = {
+        {".DST", Format::Dst}, {".PES", Format::Pes}, {".JEF", Format::Jef}, {".EXP", Format::Exp}};
+    const std::string extension = platform::upperExtension(file);
+    for (const auto& [known, format] : kExtensions) {
+        if (extension == known)
+            return format;
+    }
+    return std::nullopt;
+}
+
+std::optional<DesignMeasure> measureDesign(Format format, ByteView file) {
+    return play(format, file, Gauge()).measure();
+}
+
+std::optional<SewnDesign> readDesign(Format format, ByteView file) {
+    // Measuring first refuses noise before anything is allocated, and gives the exact sizes.
+    const Gauge gauge = play(format, file, Gauge());
+    const auto measure = gauge.measure();
+    if (!measure)
+        return std::nullopt;
+
+    SewnDesign design{*measure, gauge.left(), gauge.top()};
+    design.steps.resize(measure->stitches);
+    design.blocks.resize(measure->blocks);
+    play(format, file, Recorder(design)).endRun();
+    for (std::size_t block = 0; block < design.blocks.size(); ++block)
+        design.blocks[block].colour = colourOf(format, file, block);
+    return design;
+}
+
+}  // namespace zandor::thumbnail

@@ -130,7 +130,7 @@ void TtsGroupBox::drawFrame(QPainter& painter) const {
 }
 
 void TtsGroupBox::drawCaption(QPainter& painter, QPoint offset, const QColor& colour) const {
-    const QRect text(0, 0, textWidth(*this, Caption()), fontMetrics().height());
+    const QSize text(textWidth(*this, Caption()), fontMetrics().height());
 
     painter.save();
     painter.translate(captionRect().topLeft() + offset);
@@ -142,7 +142,8 @@ void TtsGroupBox::drawCaption(QPainter& painter, QPoint offset, const QColor& co
         painter.rotate(90);
     }
     painter.setPen(colour);
-    painter.drawText(text, Qt::TextSingleLine, Caption());
+    // On a whole-pixel baseline: a fractional one is rounded outwards when the text is turned.
+    painter.drawText(0, fontMetrics().ascent(), Caption());
     painter.restore();
 }
 

@@ -30,7 +30,8 @@ private:
     Result result_ = Result::Done;
 };
 
-/// Runs a whole conversion and answers its error code, 0 when done. Both may be one file.
+/// Runs a whole conversion and answers its error code, 0 when done. Both may be one file. The machine
+/// shows an SHV design under the name that `destination` has, so a draft should bear the final name.
 ///
 /// Every colour change is kept, so a HUS file gets one colour entry more than the source has changes:
 /// their number is the u32 at offset 8, and they are u16 from offset 42 on, with the stitches straight

@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$0")" && pwd)
     cd "$root"
     scripts/packages.sh build
     cmake --preset release >/dev/null
-    cmake --build --preset release --target deliverables
+    cmake --build --preset release --target deliverables zandor-install
+    build/install/zandor-install build/bin
 )
 
 [[ ${1-} == --setup ]] || exec "$root/build/bin/quickview" "$@"

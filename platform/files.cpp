@@ -140,14 +140,15 @@ std::size_t InputFile::readAt(std::uint64_t offset, std::span<std::uint8_t> buff
     return done;
 }
 
-AtomicFile::AtomicFile(const Path& path) : path_(behindLinks(path)) {
+AtomicFile::AtomicFile(const Path& path, Readers readers) : path_(behindLinks(path)) {
     struct stat old {};
     const bool replaces = stat(path_.c_str(), &old) == 0;
     if (replaces && !S_ISREG(old.st_mode))
         throw FileError(path_, std::errc::is_a_directory);
 
     // The draft is never open to more people than the file that it replaces.
-    const mode_t mode = replaces ? (old.st_mode & 0777) | S_IWUSR : 0666;
+    const mode_t usual = replaces ? (old.st_mode & 0777) | S_IWUSR : 0666;
+    const mode_t mode = readers == Readers::OwnerOnly ? 0600 : usual;
     do {
         draft_ = nextDraftBeside(path_);
         file_ = Descriptor(open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
@@ -188,8 +189,8 @@ Bytes readFile(const Path& path) {
     return bytes;
 }
 
-void replaceFile(const Path& path, ByteView bytes) {
-    AtomicFile file(path);
+void replaceFile(const Path& path, ByteView bytes, Readers readers) {
+    AtomicFile file(path, readers);
     file.write(bytes);
     file.commit();
 }

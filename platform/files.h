@@ -86,11 +86,14 @@ private:
     std::uint64_t size_ = 0;
 };
 
+/// Who may read a saved file: those who could read the one that it replaces, or its owner alone.
+enum class Readers { Usual, OwnerOnly };
+
 /// The one way to save. What is written appears under the name only at commit(), whole and flushed
 /// to the medium; until then, and after any failure, an older file stays as it was.
 class AtomicFile {
 public:
-    explicit AtomicFile(const Path& path);
+    explicit AtomicFile(const Path& path, Readers readers = Readers::Usual);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile();
@@ -107,7 +110,7 @@ private:
 Bytes readFile(const Path& path);
 
 /// Creates or replaces the file through an AtomicFile.
-void replaceFile(const Path& path, ByteView bytes);
+void replaceFile(const Path& path, ByteView bytes, Readers readers = Readers::Usual);
 
 /// Creates or replaces `to` through an AtomicFile.
 void copyFile(const Path& from, const Path& to);

@@ -1,5 +1,7 @@
 #include "common/data/connection.h"
 
+#include <csignal>
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -60,7 +62,14 @@ void Connection::open() {
     database.setUserName(kUserName);
     database.setPassword(
         QString::fromStdString(platform::installationSettings().text("database", "password")));
-    if (!database.open())
+    // The client library takes these signals over, to call exit() on a thread of its own while ours run
+    // on. Every post is committed already, so the plain end is the safe one.
+    const auto onInterrupt = std::signal(SIGINT, SIG_DFL);
+    const auto onTerminate = std::signal(SIGTERM, SIG_DFL);
+    const bool opened = database.open();
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onTerminate);
+    if (!opened)
         throw failure(cannotOpen, database.lastError());
 }
 

@@ -100,8 +100,8 @@ void Query::write(const std::function<void()>& statements) {
 }
 
 void Query::lock(const QVariant& key) {
-    if (connection_.execute("SELECT NULL FROM " + target_.table + whereKey() + " FOR UPDATE WITH LOCK", {key})
-            .isEmpty())
+    // Without "FOR UPDATE", after which Qt's driver would not fetch the row.
+    if (connection_.execute("SELECT NULL FROM " + target_.table + whereKey() + " WITH LOCK", {key}).isEmpty())
         throw DatabaseError("O registro foi alterado ou excluído por outro programa.");
 }
 

@@ -8,7 +8,8 @@ namespace zandor {
 class Connection;
 }
 
-// The suite, installed into the test's home. Link `installation_support`.
+// The suite, installed into the test's home. Link `installation_support`; a test that opens the
+// database needs an application object (WINDOWS).
 namespace zandor::test {
 
 /// Installs as `./run.sh --setup` does, with the built programs' folder as the install folder.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/folders.h"
+
+namespace zandor {
+
+/// Sets the suite up for this user, to run from the folder `programs`. The shop's database, settings,
+/// palette and examples are made only where they are missing. Throws FileError.
+Common installSuite(const Path& programs);
+
+}  // namespace zandor

@@ -1,0 +1,47 @@
+-- What a new shop starts with. The prices and the minimum stitch counts are examples.
+
+INSERT INTO CONFIG VALUES ('', '', '', 465, '', '', '', 1);
+
+INSERT INTO PRECO_BASE VALUES (1, 'Normal', 2.00, 0.50, 1.00, 1);
+INSERT INTO PRECO_BASE VALUES (2, 'Atacado', 1.20, 0.25, 0.50, 1);
+INSERT INTO PRECO_BASE VALUES (3, 'Peça delicada', 3.00, 0.75, 1.50, 1);
+
+-- The IDs are those of kMachineIds.
+INSERT INTO EQUIPAMENTO VALUES (7, 'CHICAGO 7', 'bernette', 1, 650, '.exp', 0);
+INSERT INTO EQUIPAMENTO VALUES (10, 'PE450 / NV950', 'Brother', 1, 400, '.pes', 0);
+INSERT INTO EQUIPAMENTO VALUES (13, 'BE815L / PE770', 'Brother', 1, 650, '.pes', 0);
+INSERT INTO EQUIPAMENTO VALUES (16, 'BP1430 / NQ1400', 'Brother', 1, 850, '.pes', 0);
+INSERT INTO EQUIPAMENTO VALUES (18, 'BP2100 / NV4000', 'Brother', 1, 1000, '.pes', 1);
+INSERT INTO EQUIPAMENTO VALUES (20, 'BP2150L', 'Brother', 1, 1050, '.pes', 0);
+INSERT INTO EQUIPAMENTO VALUES (24, 'BP3600', 'Brother', 1, 1050, '.pes', 0);
+INSERT INTO EQUIPAMENTO VALUES (64, 'PR670e / PR600', 'Brother', 6, 1000, '.pes', 0);
+INSERT INTO EQUIPAMENTO VALUES (101, 'PR1050x / PR1000', 'Brother', 10, 1000, '.pes', 0);
+INSERT INTO EQUIPAMENTO VALUES (162, 'DECO B70', 'bernette', 1, 850, '.exp', 0);
+
+-- From small to large, so that a design is priced in the smallest hoop that takes it.
+INSERT INTO BASE_BASTIDOR VALUES (1, '4 x 6 cm', 40, 60, 1000);
+INSERT INTO BASE_BASTIDOR VALUES (2, '5 x 7 cm', 50, 70, 1000);
+INSERT INTO BASE_BASTIDOR VALUES (3, '10 x 10 cm', 100, 100, 3000);
+INSERT INTO BASE_BASTIDOR VALUES (4, '11 x 17 cm', 110, 170, 5000);
+INSERT INTO BASE_BASTIDOR VALUES (5, '12 x 18 cm', 120, 180, 5000);
+INSERT INTO BASE_BASTIDOR VALUES (6, '13 x 18 cm', 130, 180, 5000);
+INSERT INTO BASE_BASTIDOR VALUES (7, '16 x 26 cm', 160, 260, 8000);
+INSERT INTO BASE_BASTIDOR VALUES (8, '18 x 30 cm', 180, 300, 10000);
+INSERT INTO BASE_BASTIDOR VALUES (9, '20 x 30 cm', 200, 300, 10000);
+INSERT INTO BASE_BASTIDOR VALUES (10, '20 x 36 cm', 200, 360, 12000);
+INSERT INTO BASE_BASTIDOR VALUES (11, '24 x 36 cm', 240, 360, 15000);
+
+INSERT INTO EQUIPAMENTO_BASTIDOR
+SELECT GEN_ID(GEN_EQUIPAMENTO_BASTIDOR_ID, 1), e.ID, b.ID FROM EQUIPAMENTO e JOIN BASE_BASTIDOR b ON
+       (e.ID = 7 AND b.ID IN (3, 4))
+    OR (e.ID = 10 AND b.ID IN (3))
+    OR (e.ID = 13 AND b.ID IN (3, 6))
+    OR (e.ID = 16 AND b.ID IN (3, 6, 7))
+    OR (e.ID = 18 AND b.ID IN (3, 6, 7, 8))
+    OR (e.ID = 20 AND b.ID IN (3, 6, 7, 8))
+    OR (e.ID = 24 AND b.ID IN (3, 6, 7, 8, 11))
+    OR (e.ID = 64 AND b.ID IN (1, 3, 6, 9))
+    OR (e.ID = 101 AND b.ID IN (1, 3, 6, 9, 10))
+    OR (e.ID = 162 AND b.ID IN (2, 5, 7));
+
+COMMIT;

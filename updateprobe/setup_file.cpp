@@ -1,0 +1,26 @@
+#include "updateprobe/setup_file.h"
+
+#include "platform/desktop/shell.h"
+#include "platform/folders.h"
+
+namespace zandor {
+
+namespace fs = std::filesystem;
+
+Path downloadSetup(const HttpRequest& request) {
+    Path SetupFile = platform::GetTempFolder() / "Setup_TZVR.exe";
+    fs::remove(SetupFile);
+    httpDownload(request, SetupFile);
+    return SetupFile;
+}
+
+// Never through the desktop's opener, which would show an error page that came with a success status.
+void startSetup(const Path& SetupFile) {
+    fs::permissions(SetupFile, fs::perms::owner_all);
+    if (platform::startProgram(SetupFile, {}))
+        return;
+    fs::remove(SetupFile);
+    throw std::runtime_error("O arquivo recebido do servidor não pôde ser executado.");
+}
+
+}  // namespace zandor

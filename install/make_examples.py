@@ -215,7 +215,7 @@ def sunflower():
     stem = curve(20j, -5 + 40j, 6 + 58j, -1 + 82j)
     seeds = joined(satin_dot(1.62 * math.sqrt(i) * turn(137.5 * i), 0.75) for i in range(1, 56))
     leaves = [(0.8 + 64j, -32, 38, 17), (0.2 + 70j, -152, 34, 15)]
-    veins = joined(moved(satin([0, 0.8 * length], 1.4, 0.7), at, degrees) for at, degrees, length, _ in leaves)
+    veins = joined(moved(satin([0, 0.8 * length], 1.4, 0.7), at, angle) for at, angle, length, _ in leaves)
     return [
         (LIME, joined(satin_leaf(*leaf) for leaf in leaves)),
         (MOSS, satin(stem, 3, 4) + veins),

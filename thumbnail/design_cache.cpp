@@ -12,7 +12,7 @@ std::size_t bytesOf(const std::vector<Item>& items) {
 
 std::size_t DesignCache::Entry::bytes() const {
     return sizeof(Entry) + 2 * path.size() + sizeof(SewnDesign) + bytesOf(design->blocks) +
-           bytesOf(design->runs) + bytesOf(design->steps);
+           bytesOf(design->runs) + design->stepCapacity * sizeof(SewnDesign::Step);
 }
 
 DesignCache::Design DesignCache::find(const Path& file, const platform::FileStamp& stamp) {

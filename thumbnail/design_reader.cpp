@@ -13,6 +13,8 @@ namespace {
 constexpr int kMostBlocks = 1000;
 constexpr std::int64_t kLongestReach = 10'000'000;
 
+constexpr std::size_t kShortestRecord = 2;
+
 /// Follows the needle and keeps only its extremes and counts.
 class Gauge {
 public:
@@ -33,6 +35,10 @@ public:
 
     void changeColour() { ++block_; }
 
+    int x() const { return static_cast<int>(x_); }
+    int y() const { return static_cast<int>(y_); }
+    int stitches() const { return stitches_; }
+    int block() const { return block_; }
     int left() const { return static_cast<int>(left_); }
     int top() const { return static_cast<int>(top_); }
 
@@ -58,50 +64,52 @@ private:
     int lastSewingBlock_ = 0;
 };
 
-/// Fills a design that has been measured, and so has room for its steps and blocks.
+void closeLastRun(SewnDesign& design, int blockIndex, int stitchesSoFar) {
+    SewnDesign::Run& run = design.runs.back();
+    run.stitches = stitchesSoFar - run.firstStep;
+    design.blocks.resize(blockIndex + 1);
+    SewnDesign::Block& block = design.blocks.back();
+    if (block.runs++ == 0)
+        block.firstRun = static_cast<int>(design.runs.size()) - 1;
+    block.stitches += run.stitches;
+}
+
+/// Measures a design and records its stitches in the same pass.
 class Recorder {
 public:
-    explicit Recorder(SewnDesign& design) : design_(design) {}
+    /// `design` has a step for every record that the file could hold.
+    explicit Recorder(SewnDesign& design) : design_(design), step_(design.steps.get()) {}
 
     void stitch(int dx, int dy) {
-        x_ += dx;
-        y_ += dy;
-        if (sewing_) [[likely]]
-            design_.steps[stitches_] = {static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)};
-        else
-            design_.runs.push_back({static_cast<int>(x_), static_cast<int>(y_), stitches_, 0});
-        sewing_ = true;
-        ++stitches_;
+        gauge_.stitch(dx, dy);
+        *step_++ = {static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)};
+        if (!std::exchange(sewing_, true)) [[unlikely]] {
+            step_[-1] = {};
+            design_.runs.push_back({gauge_.x(), gauge_.y(), gauge_.stitches() - 1, 0});
+        }
     }
 
     void jump(int dx, int dy) {
         endRun();
-        x_ += dx;
-        y_ += dy;
+        gauge_.jump(dx, dy);
     }
 
     void changeColour() {
         endRun();
-        ++block_;
+        gauge_.changeColour();
     }
 
     void endRun() {
-        if (!std::exchange(sewing_, false))
-            return;
-        SewnDesign::Run& run = design_.runs.back();
-        run.stitches = stitches_ - run.firstStep;
-        SewnDesign::Block& block = design_.blocks[block_];
-        if (block.runs++ == 0)
-            block.firstRun = design_.runs.size() - 1;
-        block.stitches += static_cast<int>(run.stitches);
+        if (std::exchange(sewing_, false) && gauge_.block() < kMostBlocks)
+            closeLastRun(design_, gauge_.block(), gauge_.stitches());
     }
 
+    const Gauge& gauge() const { return gauge_; }
+
 private:
+    Gauge gauge_;
     SewnDesign& design_;
-    std::int64_t x_ = 0;
-    std::int64_t y_ = 0;
-    std::uint32_t stitches_ = 0;
-    std::size_t block_ = 0;
+    SewnDesign::Step* step_;
     bool sewing_ = false;
 };
 
@@ -152,16 +160,18 @@ std::optional<DesignMeasure> measureDesign(Format format, ByteView file) {
 }
 
 std::optional<SewnDesign> readDesign(Format format, ByteView file) {
-    // Measuring first refuses noise before anything is allocated, and gives the exact sizes.
-    const Gauge gauge = play(format, file, Gauge());
-    const auto measure = gauge.measure();
+    SewnDesign design;
+    design.stepCapacity = file.size() / (format == Format::Dst ? sizeof(codecs::DstRecord) : kShortestRecord);
+    design.steps = std::make_unique_for_overwrite<SewnDesign::Step[]>(design.stepCapacity);
+    Recorder recorder = play(format, file, Recorder(design));
+    recorder.endRun();
+
+    const auto measure = recorder.gauge().measure();
     if (!measure)
         return std::nullopt;
-
-    SewnDesign design{*measure, gauge.left(), gauge.top()};
-    design.steps.resize(measure->stitches);
-    design.blocks.resize(measure->blocks);
-    play(format, file, Recorder(design)).endRun();
+    design.measure = *measure;
+    design.left = recorder.gauge().left();
+    design.top = recorder.gauge().top();
     for (std::size_t block = 0; block < design.blocks.size(); ++block)
         design.blocks[block].colour = colourOf(format, file, block);
     return design;

@@ -6,17 +6,19 @@
 namespace zandor::thumbnail {
 namespace {
 
+constexpr float kTiny = 1e-6F;  // keeps a stitch without length from dividing by zero
+
 /// A line that runs to the right and at most as far up or down, on the surface where it does so.
 struct ShallowLine {
-    ShallowLine(const Surface& upright, Point a, Point b) : surface(upright), from(a), to(b) {
-        if (std::abs(b.y - a.y) > std::abs(b.x - a.x)) {
-            surface = upright.transposed();
-            from = {a.y, a.x};
-            to = {b.y, b.x};
-        }
-        if (from.x > to.x)
-            std::swap(from, to);
-        slope = to.x > from.x ? (to.y - from.y) / (to.x - from.x) : 0;
+    ShallowLine(const std::array<Surface, 2>& surfaces, Point a, Point b) {
+        // Indexed rather than branched on, as a stitch's direction cannot be predicted.
+        const bool steep = std::abs(b.y - a.y) > std::abs(b.x - a.x);
+        const float ends[2][2] = {{a.x, a.y}, {b.x, b.y}};
+        const bool backward = ends[0][steep] > ends[1][steep];
+        surface = surfaces[steep];
+        from = {ends[backward][steep], ends[backward][!steep]};
+        to = {ends[!backward][steep], ends[!backward][!steep]};
+        slope = (to.y - from.y) / (to.x - from.x + kTiny);
     }
 
     float yAtColumn(int column) const {
@@ -35,12 +37,20 @@ int pixelOf(float position) {
     return static_cast<int>(position + kBias) - kBias;
 }
 
-QRgb mixed(QRgb under, QRgb over, float share) {
+/// Shares of a pixel are counted in 256ths.
+constexpr int kShareBits = 8;
+constexpr int kWhole = 1 << kShareBits;
+
+int shares(float pixels) {
+    return static_cast<int>(pixels * kWhole);
+}
+
+/// Red and blue lie far enough apart to be multiplied at once.
+QRgb mixed(QRgb under, QRgb over, int share) {
     constexpr QRgb kRedAndBlue = 0x00FF00FF;
     constexpr QRgb kGreen = 0x0000FF00;
-    const auto weight = static_cast<QRgb>(static_cast<int>(share * 256));
     const auto mix = [&](QRgb mask) {
-        return ((under & mask) * (256 - weight) + (over & mask) * weight) >> 8 & mask;
+        return ((under & mask) + (((over & mask) - (under & mask)) * share >> kShareBits)) & mask;
     };
     return qRgb(0, 0, 0) | mix(kRedAndBlue) | mix(kGreen);
 }
@@ -55,8 +65,9 @@ QRgb shadeOf(QRgb colour, float light) {
     constexpr float kDeepestShadow = 0.55F;
     constexpr float kBrightestShine = 0.3F;
     if (light < kPlainLight)
-        return mixed(colour, qRgb(0, 0, 0), kDeepestShadow * (1 - light / kPlainLight));
-    return mixed(colour, qRgb(255, 255, 255), kBrightestShine * (light - kPlainLight) / (1 - kPlainLight));
+        return mixed(colour, qRgb(0, 0, 0), shares(kDeepestShadow * (1 - light / kPlainLight)));
+    return mixed(colour, qRgb(255, 255, 255),
+                 shares(kBrightestShine * (light - kPlainLight) / (1 - kPlainLight)));
 }
 
 /// How much light a thread's ridge throws back: most when it lies across light from the upper left.
@@ -64,53 +75,48 @@ float sheenOf(float dx, float dy) {
     constexpr float kDullest = 0.68F;
     constexpr Point kAcrossLight = {0.87F, -0.49F};
     const float along = dx * kAcrossLight.x + dy * kAcrossLight.y;
-    return kDullest + (1 - kDullest) * along * along / std::max(dx * dx + dy * dy, 1e-6F);
+    return kDullest + (1 - kDullest) * along * along / (dx * dx + dy * dy + kTiny);
+}
+
+std::array<Surface, 2> surfacesOf(QImage& image) {
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const auto width = static_cast<unsigned>(image.width());
+    const auto height = static_cast<unsigned>(image.height());
+    const std::ptrdiff_t row = image.bytesPerLine() / std::ptrdiff_t{sizeof(QRgb)};
+    return {{{pixels, width, height, 1, row}, {pixels, height, width, row, 1}}};
 }
 
 }  // namespace
 
-Surface::Surface(QImage& image)
-    : pixels(reinterpret_cast<QRgb*>(image.bits())),
-      width(image.width()),
-      height(image.height()),
-      yStride(image.bytesPerLine() / std::ptrdiff_t{sizeof(QRgb)}) {}
-
-Surface Surface::transposed() const {
-    Surface mirror = *this;
-    std::swap(mirror.width, mirror.height);
-    std::swap(mirror.xStride, mirror.yStride);
-    return mirror;
-}
-
-inline void Surface::blend(int x, int y, QRgb colour, float cover) const {
-    if (x < 0 || x >= width || y < 0 || y >= height)
+inline void Surface::blend(int x, int y, QRgb colour, int cover) const {
+    if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height)
         return;
     QRgb& pixel = pixels[x * xStride + y * yStride];
     pixel = mixed(pixel, colour, cover);
 }
 
-LinePen::LinePen(QImage& image, Rgb colour) : surface_(image), colour_(pixelValue(colour)) {}
+LinePen::LinePen(QImage& image, Rgb colour) : surfaces_(surfacesOf(image)), colour_(pixelValue(colour)) {}
 
 void LinePen::stitch(Point from, Point to) const {
     // The ends reach a little further, so that a stitch much shorter than a pixel still shows.
     constexpr float kCap = 0.3F;
-    const ShallowLine line(surface_, from, to);
+    const ShallowLine line(surfaces_, from, to);
     const QRgb colour = colour_;
-    const float start = line.from.x - kCap;
-    const float end = line.to.x + kCap;
-    const int last = pixelOf(end);
-    for (int x = pixelOf(start); x <= last; ++x) {
-        const auto left = static_cast<float>(x);
-        const float cover = std::max(std::min(end, left + 1) - std::max(start, left), 0.0F);
-        const float top = line.yAtColumn(x) - 0.5F;
-        const int y = pixelOf(top);
-        const float lower = cover * (top - static_cast<float>(y));
+    const int start = std::max(shares(line.from.x - kCap), 0);
+    const int end = shares(line.to.x + kCap);
+    const int first = start >> kShareBits;
+    float top = (line.yAtColumn(first) - 0.5F) * kWhole;
+    for (int x = first, left = start; left < end; ++x, left = x * kWhole, top += line.slope * kWhole) {
+        const int cover = std::min(end, (x + 1) * kWhole) - left;
+        const int y = static_cast<int>(top) >> kShareBits;
+        const int lower = cover * (static_cast<int>(top) & (kWhole - 1)) >> kShareBits;
         line.surface.blend(x, y, colour, cover - lower);
         line.surface.blend(x, y + 1, colour, lower);
     }
 }
 
-ThreadPen::ThreadPen(QImage& image, Rgb colour, float width) : surface_(image), radius_(width / 2) {
+ThreadPen::ThreadPen(QImage& image, Rgb colour, float width)
+    : surfaces_(surfacesOf(image)), radius_(width / 2) {
     for (int shade = 0; shade < kShades; ++shade)
         shades_[shade] = shadeOf(pixelValue(colour), static_cast<float>(shade) / (kShades - 1));
 }
@@ -118,7 +124,7 @@ ThreadPen::ThreadPen(QImage& image, Rgb colour, float width) : surface_(image), 
 void ThreadPen::stitch(Point from, Point to) const {
     constexpr float kEdgeShadow = 0.5F;
     constexpr float kEndShadow = 0.45F;
-    const ShallowLine line(surface_, from, to);
+    const ShallowLine line(surfaces_, from, to);
     const float secant = std::sqrt(1 + line.slope * line.slope);
     const Point direction = {1 / secant, line.slope / secant};
     const Point middle = {(line.from.x + line.to.x) / 2, (line.from.y + line.to.y) / 2};
@@ -145,7 +151,7 @@ void ThreadPen::stitch(Point from, Point to) const {
             const float end = along * perLength;
             const float light = sheen * (1 - kEdgeShadow * edge * edge) * (1 - kEndShadow * end * end);
             const int shade = std::clamp(static_cast<int>(light), 0, kShades - 1);
-            line.surface.blend(x, y, shades_[shade], std::min(reach - distance, 1.0F));
+            line.surface.blend(x, y, shades_[shade], std::min(shares(reach - distance), kWhole));
         }
     }
 }

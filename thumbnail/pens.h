@@ -7,7 +7,7 @@
 #include "codecs/colour.h"
 
 // Two antialiased pens that write straight into an opaque 32-bit image. A stitch is only a few
-// pixels long, so setting a line up is most of its cost, and QPainter's wide pens take some fifty
+// pixels long, so setting a line up is most of its cost, and QPainter's wide pens take many
 // times as long over it.
 namespace zandor::thumbnail {
 
@@ -19,17 +19,13 @@ struct Point {
 
 /// An image's pixels, or their mirror over the diagonal, in which a steep line is a shallow one.
 struct Surface {
-    explicit Surface(QImage& image);
-
-    Surface transposed() const;
-
-    /// `cover` runs from 0 to 1. Pixels outside the image are left out.
-    void blend(int x, int y, QRgb colour, float cover) const;
+    /// `cover` runs from 0 to 256. Pixels outside the image are left out.
+    void blend(int x, int y, QRgb colour, int cover) const;
 
     QRgb* pixels;
-    int width;
-    int height;
-    std::ptrdiff_t xStride = 1;
+    unsigned width;
+    unsigned height;
+    std::ptrdiff_t xStride;
     std::ptrdiff_t yStride;
 };
 
@@ -41,7 +37,7 @@ public:
     void stitch(Point from, Point to) const;
 
 private:
-    Surface surface_;
+    std::array<Surface, 2> surfaces_;  ///< upright and mirrored
     QRgb colour_;
 };
 
@@ -55,7 +51,7 @@ public:
 private:
     static constexpr int kShades = 64;
 
-    Surface surface_;
+    std::array<Surface, 2> surfaces_;  ///< upright and mirrored
     float radius_;
     std::array<QRgb, kShades> shades_;  ///< from deep shadow to highlight
 };

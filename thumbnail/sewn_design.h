@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,13 +22,13 @@ struct SewnDesign {
     struct Run {
         int x;
         int y;
-        std::uint32_t firstStep;
-        std::uint32_t stitches;
+        int firstStep;
+        int stitches;
     };
 
     struct Block {
-        std::uint32_t firstRun = 0;
-        std::uint32_t runs = 0;
+        int firstRun = 0;
+        int runs = 0;
         int stitches = 0;
         Rgb colour;  ///< the file's own, or else the default for the block's place
     };
@@ -37,7 +38,7 @@ struct SewnDesign {
     }
 
     std::span<const Step> stepsOf(const Run& run) const {
-        return std::span(steps).subspan(run.firstStep, run.stitches);
+        return std::span(steps.get(), stepCapacity).subspan(run.firstStep, run.stitches);
     }
 
     DesignMeasure measure;
@@ -45,7 +46,8 @@ struct SewnDesign {
     int top = 0;
     std::vector<Block> blocks;
     std::vector<Run> runs;
-    std::vector<Step> steps;
+    std::unique_ptr<Step[]> steps;  ///< one a stitch; not a vector, which would first clear them all
+    std::size_t stepCapacity = 0;
 };
 
 }  // namespace zandor::thumbnail

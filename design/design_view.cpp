@@ -18,39 +18,39 @@ TtsEmb::~TtsEmb() {
 }
 
 void TtsEmb::SetFileName(const QString& fileName) {
-    stage_ = Ignored;
+    FEDebug = Ignored;
     const Path file = toPath(fileName);
-    if (fileName == fileName_ || !platform::fileExists(file))
+    if (fileName == FFileName || !platform::fileExists(file))
         return;
 
-    fileName_ = fileName;
+    FFileName = fileName;
     showDrawing({});
     summary_ = {.Kind = eNone};
     records_.EmbSummary.Kind = eNone;
-    stage_ = typeByExtension(file) == eDST ? ReadingDst : ReadingPes;
+    FEDebug = typeByExtension(file) == eDST ? ReadingDst : ReadingPes;
     readDesignFile(records_, file);
     if (records_.EmbSummary.Kind == eNone) {
-        stage_ = NoDesign;
+        FEDebug = NoDesign;
         return;
     }
 
     summary_ = records_.EmbSummary;
-    stage_ = Redrawing;
+    FEDebug = Redrawing;
     RedrawDesign();
-    stage_ = Done;
+    FEDebug = Done;
 }
 
 void TtsEmb::SetDrawQuality(int quality) {
-    if (quality == drawQuality_)
+    if (quality == FDrawQuality)
         return;
-    drawQuality_ = quality;
+    FDrawQuality = quality;
     if (const auto style = StitchLines::styleNumbered(quality))
-        drawLine_ = style;
+        FDrawLine = style;
     RedrawDesign();
 }
 
 void TtsEmb::RedrawDesign() {
-    const Path file = toPath(fileName_);
+    const Path file = toPath(FFileName);
     if (!platform::fileExists(file))
         return;
     showDrawing({});
@@ -67,7 +67,7 @@ void TtsEmb::Rotate90() {
 }
 
 QImage TtsEmb::Bitmap(double zoom) const {
-    return drawing_.DrawStitches(drawLine_, zoom).transformed(QTransform().rotate(90.0 * quarterTurns_));
+    return drawing_.DrawStitches(FDrawLine, zoom).transformed(QTransform().rotate(90.0 * quarterTurns_));
 }
 
 void TtsEmb::paintEvent(QPaintEvent* /*event*/) {

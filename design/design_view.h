@@ -16,13 +16,13 @@ public:
     explicit TtsEmb(DesignRecords& records, QWidget* parent = nullptr);
     ~TtsEmb() override;
 
-    const QString& FileName() const { return fileName_; }
+    const QString& FileName() const { return FFileName; }
     /// Reads and shows that design, unless the name is unchanged or names no file. A file that is
     /// no design leaves the view empty, and so does one that cannot be read, which throws FileError.
     void SetFileName(const QString& fileName);
 
     /// The number of the stitch-line style, 1 to 6. Any other number keeps the style.
-    int DrawQuality() const { return drawQuality_; }
+    int DrawQuality() const { return FDrawQuality; }
     void SetDrawQuality(int quality);
 
     /// Draws what the shared records hold now, reading the file again when they have been freed.
@@ -47,7 +47,7 @@ public:
     float EDistance() const { return summary_.Distance; }
 
     /// How far the last SetFileName() got: one of the stages below.
-    int EDebug() const { return stage_; }
+    int EDebug() const { return FEDebug; }
 
     enum Stage {
         Ignored = 0,
@@ -70,11 +70,11 @@ private:
     void forgetShownPicture();
 
     DesignRecords& records_;
-    QString fileName_;
+    QString FFileName;
     DesignSummary summary_ = {.Kind = eNone};
-    Stage stage_ = Ignored;
-    int drawQuality_ = 3;
-    StitchLines::TStitchLineProc drawLine_ = StitchLines::StitchLineThreadFade;
+    Stage FEDebug = Ignored;
+    int FDrawQuality = 3;
+    StitchLines::TStitchLineProc FDrawLine = StitchLines::StitchLineThreadFade;
     Drawing drawing_;
     int quarterTurns_ = 0;
     QImage shown_;  ///< the picture as it was last fitted to the widget

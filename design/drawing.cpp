@@ -40,15 +40,15 @@ public:
 
     QRgb next() {
         if (block_ < blocks_.size())
-            palette_.SetPosition(blocks_[block_++].Pos);
-        const Rgb colour = palette_.row().rgb();
+            FPaleta.SetPosition(blocks_[block_++].Pos);
+        const Rgb colour = FPaleta.row().rgb();
         return qRgb(colour.red, colour.green, colour.blue);
     }
 
 private:
     const std::vector<TPESCollorList>& blocks_;
     std::size_t block_ = 0;
-    TtsPaletaBrother palette_;
+    TtsPaletaBrother FPaleta;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 /// Weights are in 256ths, so that two channels can be worked in one multiplication.
 constexpr unsigned kWhole = 256;
 constexpr QRgb kEvenChannels = 0x00FF00FF;
+constexpr QRgb kRounding = 0x00800080;
 constexpr QRgb kOpaque = 0xFF000000;
 
 /// How much darker a wide thread is at its edges than along its middle.
@@ -27,8 +28,8 @@ unsigned alphaWeight(QRgb colour) {
 
 QRgb mixed(QRgb from, QRgb to, unsigned weight) {
     const unsigned rest = kWhole - weight;
-    const QRgb even = (from & kEvenChannels) * rest + (to & kEvenChannels) * weight;
-    const QRgb odd = (from >> 8 & kEvenChannels) * rest + (to >> 8 & kEvenChannels) * weight;
+    const QRgb even = (from & kEvenChannels) * rest + (to & kEvenChannels) * weight + kRounding;
+    const QRgb odd = (from >> 8 & kEvenChannels) * rest + (to >> 8 & kEvenChannels) * weight + kRounding;
     return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels);
 }
 

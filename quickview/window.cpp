@@ -41,19 +41,19 @@ int placeOf(const QString& name, const QStringList& names) {
 }  // namespace
 
 TftsEmb::TftsEmb(DesignRecords& records)
-    : view_(named<TtsEmb>("tsEmb1", records)), slideTimer_(named<QTimer>("TimerSlide", this)) {
+    : tsEmb1(named<TtsEmb>("tsEmb1", records)), TimerSlide(named<QTimer>("TimerSlide", this)) {
     setObjectName("ftsEmb");
     setWindowTitle(kQuickviewTitle);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(hiddenTopPanel());
-    layout->addWidget(view_);
+    layout->addWidget(tsEmb1);
     resize(646, 412);
 
     addPopupMenu();
-    connect(view_, &TtsEmb::OnDblClick, this, [this] { platform::openWithDesktop(toPath(fileName_)); });
-    slideTimer_->setInterval(kTick);
-    connect(slideTimer_, &QTimer::timeout, this, &TftsEmb::TimerSlideTimer);
+    connect(tsEmb1, &TtsEmb::OnDblClick, this, &TftsEmb::tsEmb1DblClick);
+    TimerSlide->setInterval(kTick);
+    connect(TimerSlide, &QTimer::timeout, this, &TftsEmb::TimerSlideTimer);
 }
 
 void TftsEmb::addPopupMenu() {
@@ -63,37 +63,34 @@ void TftsEmb::addPopupMenu() {
         menu->addAction(item);
         connect(item, &QAction::triggered, this, guarded(this, work));
     };
-    addItem("pmAbriLA", "Abrir Local do Arquivo", [this] {
-        if (!fileName_.isEmpty())
-            platform::showInFileManager(toPath(fileName_));
-    });
+    addItem("pmAbriLA", "Abrir Local do Arquivo", [this] { pmAbriLAClick(); });
     addItem("DefinircomopadroparavisualizararquivosPESeDST1",
             "Definir como padrão para visualizar arquivos .PES e .DST",
             [] { RegisterFileAssociation(platform::programFile()); });
 
-    view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_, &QWidget::customContextMenuRequested, menu,
-            [this, menu](QPoint place) { menu->popup(view_->mapToGlobal(place)); });
+    tsEmb1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tsEmb1, &QWidget::customContextMenuRequested, menu,
+            [this, menu](QPoint place) { menu->popup(tsEmb1->mapToGlobal(place)); });
 }
 
 void TftsEmb::FormShow(const QString& design) {
     if (!platform::fileExists(toPath(design)))
         return;
     const Path file = std::filesystem::absolute(toPath(design));
-    folder_ = file.parent_path();
+    PathName = file.parent_path();
     FillFileList();
-    SetFileName(toText(folder_ / file.filename()));
-    SetPosition(placeOf(toText(file.filename()), names_));
+    SetFileName(toText(PathName / file.filename()));
+    SetPosition(placeOf(toText(file.filename()), FileLista));
 }
 
 void TftsEmb::keyPressEvent(QKeyEvent* event) {
-    slideTimer_->stop();
+    TimerSlide->stop();
     switch (event->key()) {
         case Qt::Key_F9:
-            view_->Rotate90();
+            tsEmb1->Rotate90();
             break;
         case Qt::Key_F10:
-            slideTimer_->start();
+            TimerSlide->start();
             break;
         case Qt::Key_Escape:
             close();
@@ -102,13 +99,13 @@ void TftsEmb::keyPressEvent(QKeyEvent* event) {
             SetPosition(0);
             break;
         case Qt::Key_End:
-            SetPosition(static_cast<int>(names_.size()) - 1);
+            SetPosition(static_cast<int>(FileLista.size()) - 1);
             break;
         case Qt::Key_Left:
-            SetPosition(position_ - 1);
+            SetPosition(FPosition - 1);
             break;
         case Qt::Key_Right:
-            SetPosition(position_ + 1);
+            SetPosition(FPosition + 1);
             break;
         default:
             QWidget::keyPressEvent(event);
@@ -117,36 +114,45 @@ void TftsEmb::keyPressEvent(QKeyEvent* event) {
 
 void TftsEmb::FillFileList() {
     runGuarded(
-        this, [this] { names_ = ListFolderFiles(folder_, "*.dst;*.pes"); }, showExceptionBox);
+        this, [this] { FileLista = ListFolderFiles(PathName, "*.dst;*.pes"); }, showExceptionBox);
 }
 
 bool TftsEmb::IsValidIndex(int index) const {
-    return index >= 0 && index < names_.size();
+    return index >= 0 && index < FileLista.size();
 }
 
 void TftsEmb::SetFileName(const QString& fileName) {
-    if (fileName == fileName_ || !platform::fileExists(toPath(fileName)))
+    if (fileName == FFileName || !platform::fileExists(toPath(fileName)))
         return;
-    fileName_ = fileName;
-    runGuarded(this, [this] { view_->SetFileName(fileName_); });
+    FFileName = fileName;
+    runGuarded(this, [this] { tsEmb1->SetFileName(FFileName); });
 }
 
 void TftsEmb::SetPosition(int position) {
-    if (position == position_ || !IsValidIndex(position))
+    if (position == FPosition || !IsValidIndex(position))
         return;
-    position_ = position;
-    SetFileName(toText(folder_ / toPath(names_[position])));
-    setWindowTitle(fileName_);
+    FPosition = position;
+    SetFileName(toText(PathName / toPath(FileLista[position])));
+    setWindowTitle(FFileName);
+}
+
+void TftsEmb::tsEmb1DblClick() {
+    platform::openWithDesktop(toPath(FFileName));
+}
+
+void TftsEmb::pmAbriLAClick() {
+    if (!FFileName.isEmpty())
+        platform::showInFileManager(toPath(FFileName));
 }
 
 void TftsEmb::TimerSlideTimer() {
-    if (++ticks_ < kTicksPerSlide)
+    if (++iTime < kTicksPerSlide)
         return;
-    ticks_ = 0;
-    if (IsValidIndex(position_ + 1))
-        SetPosition(position_ + 1);
+    iTime = 0;
+    if (IsValidIndex(FPosition + 1))
+        SetPosition(FPosition + 1);
     else
-        slideTimer_->stop();
+        TimerSlide->stop();
 }
 
 }  // namespace zandor

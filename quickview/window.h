@@ -22,10 +22,10 @@ public:
     /// Lists the design's folder and shows the design. Nothing happens when there is no such file.
     void FormShow(const QString& design);
 
-    const QString& FileName() const { return fileName_; }
+    const QString& FileName() const { return FFileName; }
 
     /// The place in the folder's list; -1 while the design shown is not in it.
-    int Position() const { return position_; }
+    int Position() const { return FPosition; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,15 +36,17 @@ private:
     bool IsValidIndex(int index) const;
     void SetFileName(const QString& fileName);
     void SetPosition(int position);
+    void tsEmb1DblClick();
+    void pmAbriLAClick();
     void TimerSlideTimer();
 
-    TtsEmb* view_;
-    QTimer* slideTimer_;
-    Path folder_;
-    QStringList names_;
-    QString fileName_;
-    int position_ = -1;
-    int ticks_ = 0;
+    TtsEmb* tsEmb1;
+    QTimer* TimerSlide;
+    Path PathName;
+    QStringList FileLista;
+    QString FFileName;
+    int FPosition = -1;
+    int iTime = 0;  ///< ticks since the slide show last stepped
 };
 
 }  // namespace zandor

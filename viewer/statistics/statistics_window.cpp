@@ -42,7 +42,7 @@ TFormEstatistica::TFormEstatistica(DesignRecords& records, std::function<QString
       currentDesign_(std::move(currentDesign)),
       fileName_(outputEdit("EmbFileName", Qt::AlignLeft)),
       stitches_(outputEdit("EditPonto")),
-      partList_(outputMemo("Memo1", "00000000")),
+      partList_(outputMemo("Memo1", "0000000")),
       recordList_(outputMemo("Memo2", "-00000")) {
     setObjectName("FormEstatistica");
     setWindowTitle("FormEstatistica");
@@ -53,14 +53,14 @@ TFormEstatistica::TFormEstatistica(DesignRecords& records, std::function<QString
     fileRow->addWidget(fileName_);
     fileRow->addWidget(makeButton("btnLeArquivo", "Lê Arquivo", &TFormEstatistica::btnLeArquivoClick));
     grid->addLayout(makeLengths(), 1, 0, 1, 2);
-    grid->addWidget(makeThreadGroup("GroupBox1", "Com Corte entre Brocos", "", true), 2, 0);
-    grid->addWidget(makeThreadGroup("GroupBox2", "Sem Corte entre Brocos", "SC", false), 2, 1);
-    grid->addWidget(makeButton("Button1", "Partes", &TFormEstatistica::Button1Click), 3, 0, Qt::AlignLeft);
-    grid->addWidget(partList_, 4, 0, 1, 2);
+    grid->addWidget(makeThreadGroup("GroupBox1", "Com Corte entre Brocos", "", true), 2, 0, 1, 2);
+    grid->addWidget(makeThreadGroup("GroupBox2", "Sem Corte entre Brocos", "SC", false), 3, 0, 1, 2);
+    grid->addWidget(makeButton("Button1", "Partes", &TFormEstatistica::Button1Click), 4, 0, Qt::AlignTop);
+    grid->addWidget(partList_, 4, 1);
     grid->addWidget(makeButton("Button2", "Button2", &TFormEstatistica::Button2Click), 0, 2, Qt::AlignLeft);
     grid->addWidget(recordList_, 1, 2, 4, 1);
-    for (int column = 0; column < grid->columnCount(); ++column)
-        grid->setColumnStretch(column, 1);
+    grid->setColumnStretch(1, 5);
+    grid->setColumnStretch(2, 3);
     grid->setRowStretch(4, 1);
     resize(713, 455);
 }

@@ -8,7 +8,7 @@ declare -A groups=(
         firebird3.0-server-core firebird3.0-utils libcurl4-openssl-dev ca-certificates libdsk4-dev
         libgtest-dev libgmock-dev libbenchmark-dev
         xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils fonts-dejavu-core fonts-liberation"
-    [test]="python3-aiosmtpd openssl mtools poppler-utils xvfb xdotool openbox dbus-daemon"
+    [test]="python3-aiosmtpd openssl mtools poppler-utils xvfb xdotool openbox dbus-daemon libglib2.0-bin"
     [lint]="clang-format-16 clang-tidy-16"
     [fuzz]="clang-16 libclang-rt-16-dev"
 )

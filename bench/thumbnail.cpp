@@ -31,6 +31,22 @@ void benchLoading(bench::Report& report, _DStitchThumb& control) {
                  bench::bareLoopSeconds({&file, 1}), 5);
 }
 
+// The viewer's limit filter measures a whole folder, and has four bare loops for all that it does.
+void benchMeasuring(bench::Report& report, const ThumbnailLibrary& library) {
+    std::vector<Path> files;
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        const test::DesignShape shape{.stitches = 20'000, .blocks = 5, .seed = seed};
+        files.push_back(
+            test::writeFile("folder/" + std::to_string(seed) + ".dst", test::designOf(shape).dst()));
+    }
+    const double seconds = bench::secondsOf([&] {
+        for (const Path& file : files)
+            library.measure(file).value();
+    });
+    report.ratio("thumbnail control: measure 100 designs / bare loop", seconds, bench::bareLoopSeconds(files),
+                 3);
+}
+
 /// The needle's path, fitted into a square of `side` pixels.
 QPolygonF polylineOf(const test::DesignBuilder& design, const test::DesignShape& shape, double side) {
     const double scale = side / std::max(shape.width, shape.height);
@@ -77,6 +93,7 @@ int main(int argc, char** argv) {
     const ThumbnailLibrary library(test::builtFile("libtsembzd.so"));
     bench::Report report;
     benchLoading(report, *library.create());
+    benchMeasuring(report, library);
     benchDrawing(report, *library.create());
     return report.exitCode();
 }

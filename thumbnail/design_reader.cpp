@@ -20,10 +20,13 @@ class Gauge {
 public:
     void stitch(int dx, int dy) {
         jump(dx, dy);
-        left_ = std::min(left_, x_);
-        right_ = std::max(right_, x_);
-        top_ = std::min(top_, y_);
-        bottom_ = std::max(bottom_, y_);
+        // A branch is cheaper than four comparisons that always store: few stitches widen the design.
+        if (x_ < left_ || x_ > right_ || y_ < top_ || y_ > bottom_) [[unlikely]] {
+            left_ = std::min(left_, x_);
+            right_ = std::max(right_, x_);
+            top_ = std::min(top_, y_);
+            bottom_ = std::max(bottom_, y_);
+        }
         ++stitches_;
         lastSewingBlock_ = block_;
     }

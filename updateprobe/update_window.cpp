@@ -37,7 +37,8 @@ void hideInPlace(QWidget& widget) {
 }  // namespace
 
 TFupdateprobe::TFupdateprobe(Common folders, MakerServer server, platform::OnlineTest online)
-    : folders_(std::move(folders)),
+    : QWidget(nullptr, Qt::Dialog),
+      folders_(std::move(folders)),
       server_(std::move(server)),
       online_(std::move(online)),
       BuidInstalada(newValueLabel("BuidInstalada")),

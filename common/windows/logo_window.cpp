@@ -20,7 +20,7 @@
 namespace zandor {
 namespace {
 
-/// The picture as the quote will show it, which keeps its logo as a JPEG image.
+/// A report logo is kept as a JPEG image, so the user gets to see what that does to the picture.
 QPixmap throughJpeg(const QImage& picture) {
     QBuffer jpeg;
     picture.save(&jpeg, "jpeg", 90);
@@ -51,6 +51,8 @@ TFLogoUpload::TFLogoUpload(QWidget* parent)
       commands_(new QWidget) {
     setObjectName("FLogoUpload");
     setWindowTitle(UnitConst::kMakerFolder + QString("Logomarca da empresa"));
+    // Some window managers keep a modal window, as this one is, above even its own tool windows.
+    FormMSG->setWindowFlag(Qt::WindowStaysOnTopHint);
     btnAbrir->setEnabled(false);
     btnUpload->setEnabled(false);
     connect(btnAbrir, &QPushButton::clicked, this, guarded(this, [this] { btnAbrirClick(); }));

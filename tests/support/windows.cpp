@@ -56,7 +56,10 @@ void choose(const QObject& parent, const QString& action) {
 }
 
 void typeInto(const QObject& parent, const QString& name, const QString& text) {
-    auto& edit = child(parent, name);
+    typeInto(child(parent, name), text);
+}
+
+void typeInto(QWidget& edit, const QString& text) {
     requireUsable(edit);
     edit.setFocus();
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);

@@ -33,6 +33,7 @@ void clickButton(const QWidget& parent, const QString& caption);
 void choose(const QObject& parent, const QString& action);
 
 /// Types over the whole text of an edit.
+void typeInto(QWidget& edit, const QString& text);
 void typeInto(const QObject& parent, const QString& name, const QString& text);
 
 /// The text of a label, an edit, a button or a memo.

@@ -1,0 +1,130 @@
+#include "settings/price_window.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "common/controls/data_edits.h"
+#include "common/controls/data_grid.h"
+#include "common/controls/data_navigator.h"
+#include "common/windows/messages.h"
+#include "common/windows/profile_window.h"
+#include "common/windows/sender_form.h"
+#include "common/windows/widgets.h"
+#include "settings/machine_dialog.h"
+
+namespace zandor {
+namespace {
+
+constexpr QSize kWindowSize{440, 343};
+constexpr bool kReadOnly = true;
+
+QWidget* gridWithNavigator(const QString& name, DataSet& dataSet, DataGrid* grid) {
+    using enum DataCommand;
+    auto* tab = named<QWidget>(name);
+    auto* page = new QVBoxLayout(tab);
+    page->addWidget(
+        new DataNavigator(&dataSet, {First, Prior, Next, Last, Edit, Post, Cancel, Refresh, ApplyUpdates}));
+    page->addWidget(grid);
+    return tab;
+}
+
+QGroupBox* groupWithButton(const QString& title, QLayout* content, QPushButton* button) {
+    auto* group = new QGroupBox(title);
+    auto* row = new QHBoxLayout(group);
+    row->addLayout(content, 1);
+    row->addWidget(button, 0, Qt::AlignTop);
+    return group;
+}
+
+}  // namespace
+
+TFormPrecos::TFormPrecos(SettingsModules& modules)
+    : modules_(modules),
+      fbDM(modules.fbDM),
+      FUsuario(new TFUsuario(modules.DME, this)),
+      FormMainEquipamanto(new TFormMainEquipamanto(modules, this)) {
+    setObjectName("FormPrecos");
+    setWindowTitle("Tarvo Zandor - Configurações");
+
+    auto* PageControl2 = named<QTabWidget>("PageControl2");
+    PageControl2->addTab(generalTab(), "Geral");
+    PageControl2->addTab(pricesTab(), "Aspecto");
+    PageControl2->addTab(hoopsTab(), "Bastidor");
+    PageControl2->addTab(new SenderForm(fbDM), "Email");
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->addWidget(PageControl2);
+    setFixedSize(minimumSizeHint().expandedTo(kWindowSize));
+
+    connect(PageControl2, &QTabWidget::currentChanged, this, &TFormPrecos::PageControl2Change);
+    connect(&fbDM.Equipamento, &DataSet::changed, this, guarded(this, [this] { dsEquipamentoDataChange(); }));
+}
+
+bool TFormPrecos::FormShow() {
+    bool installed = true;
+    runGuarded(this, [&] { installed = modules_.openDatabase(this); });
+    if (!installed)
+        close();
+    return installed;
+}
+
+QWidget* TFormPrecos::generalTab() {
+    DataSet& DSUSERSYS = modules_.DME.Emitente_;
+    auto* profile = new QFormLayout;
+    profile->addRow("Fantasia / Display:", new DataEdit(DSUSERSYS.field("FANTASIA")));
+    profile->addRow("Nome:", new DataEdit(DSUSERSYS.field("NOME")));
+    auto* Button1 = named<QPushButton>("Button1", "Cadastro");
+    connect(Button1, &QPushButton::clicked, FUsuario, &QDialog::exec);
+
+    auto* machines = new QVBoxLayout;
+    machines->addWidget(named<DataGrid>("DBGridEquipamento", &fbDM.Equipamento, QList<GridColumn>{{"MODELO"}},
+                                        DataGrid::Editing::Automatic));
+    auto* Alterar = named<QPushButton>("Alterar", "Alterar");
+    connect(Alterar, &QPushButton::clicked, this, guarded(this, [this] { AlterarClick(); }));
+
+    auto* tab = named<QWidget>("TabGeral");
+    auto* page = new QVBoxLayout(tab);
+    page->addWidget(groupWithButton("Emitente", profile, Button1));
+    page->addWidget(groupWithButton("Bordadeira", machines, Alterar), 1);
+    return tab;
+}
+
+QWidget* TFormPrecos::pricesTab() {
+    const QList<GridColumn> columns{
+        {"TIPO", 169, kReadOnly}, {"PRECO_MIL_PONTOS"}, {"PRECO_TROCA"}, {"PRECO_PARADA"}};
+    DBGridPreco = named<DataGrid>("DBGridPreco", &fbDM.Precos_base, columns);
+    return gridWithNavigator("TabAspecto", fbDM.Precos_base, DBGridPreco);
+}
+
+QWidget* TFormPrecos::hoopsTab() {
+    const QList<GridColumn> columns{{"BASTIDOR", 270, kReadOnly}, {"PONTOS_MINIMO"}};
+    return gridWithNavigator("TabBastidor", fbDM.Bastidor,
+                             named<DataGrid>("DBGridBastidor", &fbDM.Bastidor, columns));
+}
+
+void TFormPrecos::AlterarClick() {
+    if (!FormMainEquipamanto->ShowModal())
+        return;
+    fbDM.Equipamento.close();
+    fbDM.Equipamento.open();
+}
+
+void TFormPrecos::dsEquipamentoDataChange() {
+    const QString model = fbDM.EquipamentoMODELO.text();
+    if (fbDM.Equipamento.state() != DataSet::State::Browsing || model == modelOfHoops_)
+        return;
+    // Leaving a hoop's row posts it, also when it is left this way.
+    runGuarded(this, [this] { fbDM.Bastidor.post(); });
+    fbDM.ActiveModelo(model);
+    modelOfHoops_ = model;
+}
+
+void TFormPrecos::PageControl2Change() {
+    // A machine with one needle is never charged for stops.
+    DBGridPreco->setFieldVisible("PRECO_PARADA", fbDM.EquipamentoNAGULHAS.integer() > 1);
+}
+
+}  // namespace zandor

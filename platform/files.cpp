@@ -207,6 +207,11 @@ void copyFile(const Path& from, const Path& to) {
     target.commit();
 }
 
+void removeFile(const Path& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        throw FileError::last(path);
+}
+
 void makeFolders(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -115,6 +115,9 @@ void replaceFile(const Path& path, ByteView bytes, Readers readers = Readers::Us
 /// Creates or replaces `to` through an AtomicFile.
 void copyFile(const Path& from, const Path& to);
 
+/// For good, not to the trash. A file that is gone already is no failure.
+void removeFile(const Path& path);
+
 /// Makes the folder and its missing parents.
 void makeFolders(const Path& folder);
 

@@ -1,9 +1,17 @@
 #include "common/windows/widgets.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QScreen>
-#include <QWidget>
 
 namespace zandor {
+
+QDialogButtonBox* okAndCancelButtons(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
 
 void centreOn(QWidget& window, const QWidget* anchor) {
     const bool showing = anchor != nullptr && anchor->window()->isVisible();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QDialog;
+class QDialogButtonBox;
 class QWidget;
 
 // Small things that building any window needs.
@@ -16,6 +18,9 @@ Object* named(const QString& name, Arguments&&... arguments) {
     object->setObjectName(name);
     return object;
 }
+
+/// "OK" and "Cancelar", which accept and reject `dialog`.
+QDialogButtonBox* okAndCancelButtons(QDialog& dialog);
 
 /// Moves `window` to the middle of the window that holds `anchor`, or of the screen when that is not showing.
 void centreOn(QWidget& window, const QWidget* anchor);

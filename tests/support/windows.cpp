@@ -55,6 +55,11 @@ void choose(const QObject& parent, const QString& action) {
     item.trigger();
 }
 
+void press(QWidget& widget, Qt::Key key) {
+    requireUsable(widget);
+    QTest::keyClick(&widget, key);
+}
+
 void typeInto(const QObject& parent, const QString& name, const QString& text) {
     typeInto(child(parent, name), text);
 }

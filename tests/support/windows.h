@@ -32,6 +32,9 @@ void clickButton(const QWidget& parent, const QString& caption);
 /// Chooses a menu item that is visible and enabled once its menu opens.
 void choose(const QObject& parent, const QString& action);
 
+/// Presses and releases a key.
+void press(QWidget& widget, Qt::Key key);
+
 /// Types over the whole text of an edit.
 void typeInto(QWidget& edit, const QString& text);
 void typeInto(const QObject& parent, const QString& name, const QString& text);

@@ -13,4 +13,4 @@ root=$(cd "$(dirname "$0")" && pwd)
     build/install/zandor-install build/bin
 )
 
-[[ ${1-} == --setup ]] || exec "$root/build/bin/quickview" "$@"
+[[ ${1-} == --setup ]] || exec "$root/build/bin/stitchview" "$@"

@@ -1,0 +1,135 @@
+#include <QComboBox>
+#include <QLabel>
+
+#include "tests/support/restrictions.h"
+#include "tests/viewer/viewer_fixture.h"
+
+namespace zandor::test {
+namespace {
+
+// The installation's first price row charges 2,00 a thousand stitches, 0,50 a block and 1,00 a stop.
+class ViewerPrice : public ViewerTest {
+protected:
+    void useMachines(const QString& ids) {
+        sql("UPDATE EQUIPAMENTO SET ATIVA = IIF(ID IN (" + ids + "), 1, 0)");
+    }
+
+    void pickNext(const QString& box) {
+        auto& choice = child<QComboBox>(window(), box);
+        ASSERT_TRUE(choice.isVisible());
+        press(choice, Qt::Key_Down);
+    }
+
+    void definePrice(const QString& proposed, const QString& typed) {
+        dialogs.expect("Definir Preço", [=](QDialog& prompt) {
+            EXPECT_EQ(textOf(prompt, "EditPreco"), proposed);
+            typeInto(prompt, "EditPreco", typed);
+            clickButton(prompt, "OK");
+        });
+        choose(window(), "DefinirPreo1");
+    }
+
+    const Path sevenColours = writeDesign("loja/flor.dst", {.stitches = 9003, .blocks = 7, .width = 1200});
+};
+
+TEST_F(ViewerPrice, FollowsThePriceRowAndTheMachine) {
+    useMachines("18, 64");
+    start(sevenColours);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 21,51    C");
+    EXPECT_EQ(text("Hoop"), "13 x 18 cm");
+    EXPECT_EQ(text("EditTroca"), "7");
+
+    pickNext("cbBordadeira");
+    EXPECT_EQ(text("EditTroca"), "7/1");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 22,51    C");
+
+    // The row counts even though it is chosen while no design is selected.
+    select({});
+    pickNext("cbAspecto");
+    select(sevenColours);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 13,05    C");
+
+    start(sevenColours);
+    EXPECT_EQ(text("cbBordadeira"), "PR670e / PR600");
+    EXPECT_EQ(text("EditTroca"), "7/1");
+}
+
+TEST_F(ViewerPrice, IsUndefinedWithoutAHoopARowOrADatabase) {
+    start(writeDesign("enorme.dst", {.width = 4000}));
+    EXPECT_EQ(text("LabelPreco"), "Preço indefinido");
+    EXPECT_EQ(text("Hoop"), "");
+    EXPECT_FALSE(child(window(), "cbBordadeira").isVisible());
+
+    sql("DELETE FROM PRECO_BASE");
+    start(sevenColours);
+    EXPECT_EQ(text("LabelPreco"), "Preço indefinido");
+    EXPECT_FALSE(child(window(), "cbAspecto").isVisible());
+
+    quit();
+    writeFile(folders.CommonDataDir / "TSZDDB.FDB", "not a database");
+    start(sevenColours);
+    EXPECT_EQ(text("EditPontos"), "9003");
+    EXPECT_EQ(text("LabelPreco"), "Preço indefinido");
+}
+
+TEST_F(ViewerPrice, RefreshingTakesInAnotherProgramsChange) {
+    start(sevenColours);
+    sql("UPDATE PRECO_BASE SET PRECO_MIL_PONTOS = 10, PRECO_TROCA = 0");
+    press(window(), Qt::Key_F5);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 90,03    C");
+}
+
+TEST_F(ViewerPrice, ASetPriceHoldsUntilTheWorkedOutOneIsConfirmed) {
+    useMachines("64");
+    start(sevenColours);
+    const Path sideFile = home() / "loja/flor.tfi";
+
+    definePrice("22,51", "R$ 1.250,5");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 1250,50    D");
+    EXPECT_EQ(text("Hoop"), "");
+    using namespace std::string_literals;
+    EXPECT_EQ(readText(sideFile), "\0\0\0\0\0\x8A\x93\x40\x2B\x23\0\0\xB0\x04\0\0\x90\x01\0\0\0\0\0\0"s);
+
+    // The worked-out price is 22,506, which the prompt can only show rounded.
+    definePrice("1250,50", "22,51");
+    EXPECT_FALSE(platform::fileExists(sideFile));
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 22,51    C");
+}
+
+TEST_F(ViewerPrice, ASetPriceTellsWhenItsDesignHasChanged) {
+    start(sevenColours);
+    definePrice("21,51", "30");
+    EXPECT_EQ(child(window(), "LabelPreco").toolTip(), "");
+
+    writeDesign(sevenColours, {.stitches = 500});
+    choose(window(), "Atualizar1");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 30,00    D");
+    EXPECT_EQ(child(window(), "LabelPreco").toolTip(), "Pontos: 9003 Largura: 1200 Altura: 400");
+}
+
+TEST_F(ViewerPrice, BadInputLeavesTheWorkedOutPrice) {
+    start(sevenColours);
+    for (const std::string& damaged :
+         {std::string("short"), std::string(24, '\xFF'), std::string(24, '\0')}) {
+        writeFile("loja/flor.TFI", damaged);
+        choose(window(), "Atualizar1");
+        EXPECT_EQ(text("LabelPreco"), "Preço R$ 21,51    C");
+    }
+
+    definePrice("21,51", "sem número");
+    const auto failsWith = [&](const QString& typed, const QString& message) {
+        dialogs.expect("Definir Preço", [=](QDialog& prompt) {
+            typeInto(prompt, "EditPreco", typed);
+            clickButton(prompt, "OK");
+        });
+        dialogs.expectMessage(message);
+        choose(window(), "DefinirPreo1");
+    };
+    failsWith("1,2,3", "não é um valor numérico válido");
+    const ReadOnly locked(home() / "loja");
+    failsWith("40", "Acesso negado");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 21,51    C");
+}
+
+}  // namespace
+}  // namespace zandor::test

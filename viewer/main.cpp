@@ -1,0 +1,7 @@
+#include "common/windows/application.h"
+#include "viewer/startup/program.h"
+
+int main(int argc, char** argv) {
+    const zandor::Application application(argc, argv);
+    return zandor::runStitchview(zandor::Application::firstArgument());
+}

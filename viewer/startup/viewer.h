@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "common/data/local_database.h"
+#include "common/data/profile.h"
+#include "common/data/remote_database.h"
+#include "common/folders.h"
+#include "common/net/background_task.h"
+#include "design/records.h"
+#include "viewer/model/context.h"
+#include "viewer/model/current_design.h"
+#include "viewer/model/current_folder.h"
+#include "viewer/model/current_price.h"
+#include "viewer/model/surroundings.h"
+#include "viewer/model/viewer_config.h"
+#include "viewer/startup/splash.h"
+#include "viewer/window/main_window.h"
+
+namespace zandor {
+
+/// The running viewer: its data modules, the state that its panes share, and its windows, which it
+/// makes behind the splash.
+class Viewer {
+public:
+    Viewer(Common folders, ThumbnailLibrary& thumbnails, Surroundings surroundings = {});
+
+    /// Shows the main window, opens the database and shows `design`, unless that is empty. False
+    /// when the database or its engine is missing: the user has been told, and the program ends.
+    [[nodiscard]] bool start(const Path& design);
+
+    TTZDV& window() const { return *TZDV; }
+    const ViewerContext& context() const { return context_; }
+
+private:
+    bool findDatabase();
+    void openTables();
+    void lookForUpdate();
+
+    const Common folders_;
+    const Surroundings surroundings_;
+    const QString version_;
+    TDM DM;
+    TDME DME;
+    TfbDM fbDM;
+    ViewerConfig config_;
+    DesignRecords records_;
+    CurrentFolder folder_;
+    CurrentDesign design_;
+    CurrentPrice price_;
+    const ViewerContext context_;
+
+    std::unique_ptr<TFormSplash> splash_;
+    std::unique_ptr<TTZDV> TZDV;
+    BackgroundTask updateCheck_;
+};
+
+}  // namespace zandor

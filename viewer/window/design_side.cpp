@@ -1,0 +1,85 @@
+#include "viewer/window/design_side.h"
+
+#include <QBoxLayout>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "common/windows/widgets.h"
+#include "viewer/art/icons.h"
+#include "viewer/panel/design_preview.h"
+#include "viewer/panel/facts_row.h"
+#include "viewer/price/price_commands.h"
+#include "viewer/price/price_row.h"
+#include "viewer/statistics/statistics_window.h"
+#include "viewer/threads/thread_names_command.h"
+#include "viewer/window/dialogs.h"
+
+namespace zandor {
+namespace {
+
+constexpr int kSendPanelHeight = 188;
+
+}  // namespace
+
+DesignSide::DesignSide(const ViewerContext& context, const ViewerDialogs& dialogs)
+    : context_(context),
+      dialogs_(dialogs),
+      Lirse(new DesignPreview(context, *dialogs.fV)),
+      PageControlEnviar(named<QTabWidget>("PageControlEnviar")) {
+    setObjectName("PanelView");
+    QAction* threadNames = newThreadNamesCommand(context.design, *dialogs.fDefinirCores);
+    addDesignMenu(threadNames);
+
+    auto* facts = new FactsRow(context);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+    column->addWidget(Lirse, 1);
+    column->addLayout(newToolRow());
+    column->addWidget(facts);
+    column->addWidget(newPriceRow(threadNames));
+
+    auto* withParts = new QHBoxLayout;
+    withParts->addLayout(column, 1);
+
+    PageControlEnviar->setFixedHeight(kSendPanelHeight);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins({});
+    whole->addLayout(withParts, 1);
+    whole->addWidget(PageControlEnviar);
+}
+
+QLayout* DesignSide::newToolRow() {
+    QToolButton* statistics = iconButton("SpeedButton2", "statistics", "Estatística");
+    connect(statistics, &QToolButton::clicked, dialogs_.FormEstatistica, &QWidget::show);
+    statistics->hide();
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(Lirse->viewButtons());
+    row->addWidget(statistics);
+    return row;
+}
+
+QWidget* DesignSide::newPriceRow(QAction* threadNames) {
+    auto* defineColours = named<QToolButton>("btnDefenirCorLinha");
+    defineColours->setDefaultAction(threadNames);
+    defineColours->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    auto* prices = new PriceRow(context_);
+    prices->addButton(defineColours);
+    return prices;
+}
+
+void DesignSide::addDesignMenu(QAction* threadNames) {
+    QAction* refresh = newAction(this, "Atualizar1", "Atualizar", "refresh");
+    connect(refresh, &QAction::triggered, this, &DesignSide::refreshWanted);
+
+    auto* menu = named<QMenu>("pmDesign", this);
+    menu->addAction(refresh);
+    menu->addAction(newDefinePriceCommand(context_, *dialogs_.fDefinirPreco));
+    menu->addAction(threadNames);
+    Lirse->setMenu(*menu);
+}
+
+}  // namespace zandor

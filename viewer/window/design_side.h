@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include "viewer/model/context.h"
+
+class QTabWidget;
+
+namespace zandor {
+
+struct ViewerDialogs;
+class DesignPreview;
+
+/// The right-hand side of the main window: the current design, and the ways of sending it. It only
+/// arranges and connects its panes.
+class DesignSide : public QWidget {
+    Q_OBJECT
+
+public:
+    DesignSide(const ViewerContext& context, const ViewerDialogs& dialogs);
+
+    /// The panel at its foot, which takes a tab for each way of sending.
+    QTabWidget& sendTabs() const { return *PageControlEnviar; }
+
+signals:
+    /// By the design menu's "Atualizar".
+    void refreshWanted();
+
+private:
+    QLayout* newToolRow();
+    QWidget* newPriceRow(QAction* threadNames);
+    void addDesignMenu(QAction* threadNames);
+
+    const ViewerContext& context_;
+    const ViewerDialogs& dialogs_;
+    DesignPreview* Lirse;
+    QTabWidget* PageControlEnviar;
+};
+
+}  // namespace zandor

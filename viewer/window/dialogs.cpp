@@ -1,0 +1,65 @@
+#include "viewer/window/dialogs.h"
+
+#include "common/windows/profile_window.h"
+#include "design/design_window.h"
+#include "platform/desktop/qt_text.h"
+#include "viewer/model/current_design.h"
+#include "viewer/options/settings_dialog.h"
+#include "viewer/price/price_prompt.h"
+#include "viewer/statistics/statistics_window.h"
+#include "viewer/threads/thread_names_window.h"
+
+namespace zandor {
+
+ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, const StartProgress& say) {
+    say("Criando form Definir Preco");
+    fDefinirPreco = new TfDefinirPreco(mainWindow);
+
+    say("Criando form Definir Cores");
+    fDefinirCores = new TfDefinirCores(context.design, mainWindow);
+
+    say("Criando form Configurações");
+    fConfigFileOpen = new TfConfigFileOpen(context, mainWindow);
+
+    say("Criando form Configurações DB");
+
+    say("Criando form Partes RGB");
+
+    say("Criando form MSG Copy");
+
+    say("Criando form MSG Moniatura");
+
+    say("Criando form Caixa Cor RGB");
+
+    say("Criando form Partes");
+
+    // The profile window brings the logo window, and that the message window. It belongs to the settings
+    // dialog, which would otherwise block it while it shows.
+    for (const char* step : {"Criando form Usuário", "Criando form Logo Upload", "Criando form MSG"})
+        say(step);
+    auto* FUsuario = new TFUsuario(context.DME, fConfigFileOpen);
+    QObject::connect(fConfigFileOpen, &TfConfigFileOpen::profileWanted, FUsuario, &QWidget::show);
+
+    say("Criando form Config Envio Email");
+
+    say("Criando form Mail");
+
+    say("Criando form Ch Mail");
+
+    say("Criando form Color View");
+
+    say("Criando form Folder");
+
+    say("Criando form Color Back");
+
+    say("Criando form AtualizaMidia");
+
+    say("Criando form Estatistica");
+    const auto currentDesign = [&design = context.design] { return toText(design.FileName()); };
+    FormEstatistica = new TFormEstatistica(context.records, currentDesign, mainWindow);
+
+    say("Criando form View D3");
+    fV = new TfV(context.records, mainWindow);
+}
+
+}  // namespace zandor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "viewer/model/context.h"
+
+class QWidget;
+
+namespace zandor {
+
+class TfConfigFileOpen;
+class TfDefinirCores;
+class TfDefinirPreco;
+class TFormEstatistica;
+class TfV;
+
+/// Tells the user which step of the start is running.
+using StartProgress = std::function<void(const QString& step)>;
+
+/// The viewer's other windows. Each is made once, at the start, and belongs to the main window.
+struct ViewerDialogs {
+    ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, const StartProgress& say);
+
+    TfDefinirPreco* fDefinirPreco;
+    TfDefinirCores* fDefinirCores;
+    TfConfigFileOpen* fConfigFileOpen;
+    TFormEstatistica* FormEstatistica;
+    TfV* fV;
+};
+
+}  // namespace zandor

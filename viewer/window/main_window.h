@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+#include "viewer/model/form_storage.h"
+#include "viewer/window/dialogs.h"
+
+namespace zandor {
+
+namespace platform {
+struct WindowMessage;
+}
+
+class DesignSide;
+class MainStatusBar;
+
+/// The main window. It only composes: every feature lives in a pane or a command of its own.
+class TTZDV : public QWidget {
+    Q_OBJECT
+
+public:
+    TTZDV(const ViewerContext& context, const QString& version, const StartProgress& say);
+
+    /// Puts the window and its controls back as the last run left them.
+    void restorePlacement();
+
+    /// The last step of the start, once the window shows: opens `design` and its folder, or the
+    /// folder of the last run when `design` is empty.
+    void begin(const Path& design);
+
+    /// A message from a second start or from the service-order program.
+    void receive(const platform::WindowMessage& message);
+
+    const ViewerDialogs& dialogs() const { return dialogs_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* newBrowsingSide(const QString& version);
+    QWidget* newBottomStrip(const QString& version);
+    void arrange(QWidget* browsingSide);
+    void refresh();
+    void editSettings();
+
+    const ViewerContext& context_;
+    FormStorage FormMainStorage;
+    ViewerDialogs dialogs_;
+    DesignSide* designSide_;
+    MainStatusBar* statusBar_;
+};
+
+}  // namespace zandor

@@ -4,6 +4,7 @@
 
 #include "common/data/engine.h"
 #include "design/palette.h"
+#include "platform/desktop/desktop_entries.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 
@@ -12,6 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace platform;
+
+constexpr struct {
+    const char* program;
+    const char* name;
+} kMenuEntries[] = {{"stitchview", "Tarvo Zandor Viewer"},
+                    {"pricesetup", "Tarvo Zandor - Configurações"},
+                    {"modelsetup", "Tarvo Zandor - Ativar modelo"},
+                    {"updateprobe", "Tarvo Zandor - Atualizar"}};
 
 Path shipped(const Path& name) {
     return Path(ZANDOR_INSTALL_FILES) / name;
@@ -41,7 +50,7 @@ void installPalette(const Path& file) {
 
 /// All or nothing, and only once: examples that the shop has changed or deleted do not come back.
 void installExamples(const Path& folder) {
-    if (isTaken(folder) || !folderExists(shipped("examples")))
+    if (isTaken(folder))
         return;
     const TemporaryFolder draft(folder.parent_path());
     fs::copy(shipped("examples"), draft.path() / "examples", fs::copy_options::recursive);
@@ -65,6 +74,13 @@ Common installSuite(const Path& programs) {
     installPalette(folders.CommonDataDir / kPaletteFileName);
     installExamples(folders.CommonDataDir / "Exemplos");
     return folders;
+}
+
+void installMenuEntries(const Common& folders) {
+    const std::string icon = "zandor";
+    installIcon(icon, readFile(shipped("zandor.svg")));
+    for (const auto& [program, name] : kMenuEntries)
+        installDesktopEntry({std::string("zandor-") + program, name, folders.installed(program), icon});
 }
 
 }  // namespace zandor

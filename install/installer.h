@@ -8,4 +8,8 @@ namespace zandor {
 /// palette and examples are made only where they are missing. Throws FileError.
 Common installSuite(const Path& programs);
 
+/// Puts the programs into this user's desktop menu. Which one opens a design is left to quickview's own
+/// button.
+void installMenuEntries(const Common& folders);
+
 }  // namespace zandor

@@ -58,6 +58,7 @@ TFormPrecos::TFormPrecos(SettingsModules& modules)
     page->setContentsMargins(4, 4, 4, 4);
     page->addWidget(PageControl2);
     setFixedSize(minimumSizeHint().expandedTo(kWindowSize));
+    centreOn(*this, nullptr);
 
     connect(PageControl2, &QTabWidget::currentChanged, this, &TFormPrecos::PageControl2Change);
     connect(&fbDM.Equipamento, &DataSet::changed, this, guarded(this, [this] { dsEquipamentoDataChange(); }));

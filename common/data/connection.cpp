@@ -1,7 +1,5 @@
 #include "common/data/connection.h"
 
-#include <csignal>
-
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -62,14 +60,7 @@ void Connection::open() {
     database.setUserName(kUserName);
     database.setPassword(
         QString::fromStdString(platform::installationSettings().text("database", "password")));
-    // The client library takes these signals over, to call exit() on a thread of its own while ours run
-    // on. Every post is committed already, so the plain end is the safe one.
-    const auto onInterrupt = std::signal(SIGINT, SIG_DFL);
-    const auto onTerminate = std::signal(SIGTERM, SIG_DFL);
-    const bool opened = database.open();
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onTerminate);
-    if (!opened)
+    if (!attach(database))
         throw failure(cannotOpen, database.lastError());
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <condition_variable>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <thread>
 
 #include <QLibrary>
@@ -44,8 +47,22 @@ bool engineIsComplete(const Path& folder) {
 void selectEngine(const Path& folder, const Path& database) {
     const Path locks = lockFolder(database);
     platform::makeFolders(locks);
+    // The engine reads file names by the C library's locale, and unless that is UTF-8 refuses /home/joão.
+    if (MB_CUR_MAX == 1)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
     qputenv("FIREBIRD", std::filesystem::canonical(folder).c_str());
     qputenv("FIREBIRD_LOCK", std::filesystem::canonical(locks).c_str());
+}
+
+bool attach(QSqlDatabase& database) {
+    // The library takes these signals over, to call exit() on a thread of its own while ours run on.
+    // Every post is committed already, so the plain end is the safe one.
+    const auto onInterrupt = std::signal(SIGINT, SIG_DFL);
+    const auto onTerminate = std::signal(SIGTERM, SIG_DFL);
+    const bool opened = database.open();
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onTerminate);
+    return opened;
 }
 
 // Qt's driver starts only transactions that wait for a lock for ever, so another thread breaks the wait off.

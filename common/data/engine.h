@@ -4,6 +4,7 @@
 
 #include "common/folders.h"
 
+class QSqlDatabase;
 class QSqlDriver;
 
 // The embedded Firebird engine. Its folder, which install/database.cmake lays out, holds the settings
@@ -30,6 +31,9 @@ bool engineIsComplete(const Path& folder);
 
 /// Says where the engine and its locks are. The client library asks once, at the process's first connection.
 void selectEngine(const Path& folder, const Path& database);
+
+/// QSqlDatabase::open(), but the program keeps its own handling of signals.
+bool attach(QSqlDatabase& database);
 
 /// Runs `work`, and makes a statement of it fail that is still waiting after a few seconds.
 void limitWaiting(const QSqlDriver& connection, const std::function<void()>& work);

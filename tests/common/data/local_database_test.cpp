@@ -232,6 +232,13 @@ TEST(DatabaseFile, ADamagedOneIsLeftAloneAndAMissingOneIsNotCreated) {
     EXPECT_FALSE(platform::fileExists(file));
 }
 
+TEST(DatabaseFile, OpensInAFolderWithAccentsWhateverTheLocale) {
+    qputenv("XDG_DATA_HOME", (test::home() / "dados do João").c_str());
+    qputenv("LC_ALL", "C");
+    test::install();
+    EXPECT_EQ(OtherProgram().ask("price 4"), "4,00");
+}
+
 TEST(Scramble, UsesTheHighByteOfTheInstallationsKey) {
     EXPECT_EQ(ScrambleText("aŁ", 0x00FF), "aŁ");
     EXPECT_EQ(ScrambleText("aŁ", 0x20FF), "Aa");

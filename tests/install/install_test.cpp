@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "common/data/engine.h"
+#include "common/data/local_database.h"
+#include "design/palette.h"
+#include "platform/desktop/qt_text.h"
+#include "platform/ini_file.h"
+#include "tests/support/home.h"
+#include "tests/support/installation.h"
+#include "tests/support/locations.h"
+#include "tests/support/processes.h"
+
+namespace zandor {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test;
+using testing::ElementsAre;
+
+int runInstaller() {
+    return run(INSTALLER, {toText(builtFile(""))}).exitCode;
+}
+
+std::string databasePassword() {
+    return platform::installationSettings().text("database", "password");
+}
+
+TEST(Installer, GivesANewUserEverythingAndKeepsTheSecretsPrivate) {
+    ASSERT_EQ(runInstaller(), 0);
+    const Common folders = Common::fixFolders();
+    EXPECT_TRUE(fs::equivalent(folders.InstallDir, builtFile("")));
+    EXPECT_TRUE(engineIsComplete(engineFolder(folders)));
+    EXPECT_THAT(namesIn(folders.CommonDataDir),
+                ElementsAre("Exemplos", "Paleta.bin", "TSZDDB.FDB", "installation.ini"));
+    EXPECT_EQ(namesIn(folders.CommonDataDir / "Exemplos"), namesIn(sourceFile("install/examples")));
+    EXPECT_EQ(decodePaletteFile(platform::readFile(folders.CommonDataDir / "Paleta.bin")), builtInPalette());
+    for (const Path& file : {databaseFile(folders), platform::installationSettings().path()})
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms{0600}) << file;
+    EXPECT_EQ(platform::installationSettings().find("server", "host"), "");
+
+    const Path entry = home() / ".local/share/applications/zandor-pricesetup.desktop";
+    EXPECT_THAT(readText(entry), testing::HasSubstr(folders.installed("pricesetup").string()));
+    EXPECT_EQ(run("desktop-file-validate", {toText(entry)}).exitCode, 0);
+
+    const std::string password = databasePassword();
+    fs::remove(platform::installationSettings().path());
+    ASSERT_EQ(runInstaller(), 0);
+    EXPECT_GE(password.size(), 16U);
+    EXPECT_NE(databasePassword(), password);
+}
+
+TEST(Installer, RunAgainKeepsWhatTheShopChanged) {
+    const Common folders = install();
+    sql("update PRECO_BASE set PRECO_MIL_PONTOS = 9 where ID = 1");
+    platform::installationSettings().writeText("profile", "NOME", "Minha loja");
+    const std::string settings = readText(platform::installationSettings().path());
+    const Path example = folders.CommonDataDir / "Exemplos" / namesIn(sourceFile("install/examples")).front();
+    fs::remove(example);
+    fs::remove(folders.CommonDataDir / "Paleta.bin");
+
+    ASSERT_EQ(runInstaller(), 0);
+    EXPECT_THAT(sql("select PRECO_MIL_PONTOS from PRECO_BASE where ID = 1"), ElementsAre("9"));
+    EXPECT_EQ(readText(platform::installationSettings().path()), settings);
+    EXPECT_FALSE(fs::exists(example));
+    EXPECT_TRUE(fs::exists(folders.CommonDataDir / "Paleta.bin"));
+}
+
+TEST(Installer, SaysSoWhenItCannotWrite) {
+    writeFile(".local/share/Tarvo Sistem", "a file in the folder's place");
+    EXPECT_EQ(runInstaller(), 1);
+}
+
+TEST(StartingRows, EveryMachineHasItsNeedlesAndHoopsFromSmallToLarge) {
+    install();
+    TfbDM fbDM;
+    connect(fbDM.Conexao);
+    fbDM.Equip.open();
+    EXPECT_EQ(fbDM.Equip.rowCount(), std::ssize(kMachineIds));
+    for (const int id : kMachineIds) {
+        ASSERT_TRUE(fbDM.Equip.locate("ID", id)) << id;
+        EXPECT_EQ(fbDM.Equip.field("NAGULHAS").integer(), id == 101 ? 10 : id == 64 ? 6 : 1) << id;
+        fbDM.ActiveModelo(fbDM.Equip.field("MODELO").text());
+        int area = 0;
+        for (; !fbDM.Bastidor.eof(); fbDM.Bastidor.next()) {
+            const int smaller =
+                std::exchange(area, fbDM.BastidorLARGURA.integer() * fbDM.BastidorALTURA.integer());
+            EXPECT_GT(area, smaller) << id;
+        }
+        EXPECT_GT(area, 0) << id;
+    }
+}
+
+}  // namespace
+}  // namespace zandor

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <utility>
@@ -165,21 +166,37 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::write(ByteView bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(file_.number(), bytes.data(), bytes.size());
+    writeAt(size_, bytes);
+}
+
+void AtomicFile::writeAt(std::uint64_t offset, ByteView bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = pwrite(file_.number(), bytes.data() + done, bytes.size() - done,
+                                     static_cast<off_t>(offset + done));
         if (count >= 0)
-            bytes = bytes.subspan(static_cast<std::size_t>(count));
+            done += static_cast<std::size_t>(count);
         else if (errno != EINTR)
             throw FileError::last(path_);
     }
+    size_ = std::max(size_, offset + bytes.size());
+}
+
+void AtomicFile::flush() {
+    if (fsync(file_.number()) != 0)
+        throw FileError::last(path_);
 }
 
 void AtomicFile::commit() {
-    if (fsync(file_.number()) != 0 || rename(draft_.c_str(), path_.c_str()) != 0)
+    flush();
+    commitUnflushed();
+    flushFolderOf(path_);
+}
+
+void AtomicFile::commitUnflushed() {
+    if (rename(draft_.c_str(), path_.c_str()) != 0)
         throw FileError::last(path_);
     draft_.clear();
     file_ = Descriptor();
-    flushFolderOf(path_);
 }
 
 Bytes readFile(const Path& path) {

@@ -98,13 +98,21 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile();
 
+    /// After all that has been written.
     void write(ByteView bytes);
+    void writeAt(std::uint64_t offset, ByteView bytes);
+
+    /// Brings out a full or failing medium before another file is committed along with this one.
+    void flush();
     void commit();
+    /// For a temporary file, which need not outlive a power cut.
+    void commitUnflushed();
 
 private:
     Path path_;
     Path draft_;
     Descriptor file_;
+    std::uint64_t size_ = 0;
 };
 
 Bytes readFile(const Path& path);

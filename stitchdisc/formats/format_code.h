@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zandor::stitchdisc {
@@ -35,7 +36,10 @@ enum class FormatCode : std::int16_t {
     T05 = 26,
 };
 
-/// Judges by the last three characters of the name, in any letter case.
+/// The last three characters of a name, in capitals.
+std::string nameEnding(std::string_view name);
+
+/// Judges by the name's ending, whether or not a dot comes before it.
 FormatCode DesignFormatCode(std::string_view name);
 
 }  // namespace zandor::stitchdisc

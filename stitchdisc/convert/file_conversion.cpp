@@ -1,0 +1,181 @@
+#include "stitchdisc/convert/file_conversion.h"
+
+#include "platform/folders.h"
+#include "platform/side_files.h"
+#include "stitchdisc/convert/transcode.h"
+#include "stitchdisc/formats/colours.h"
+#include "stitchdisc/husqvarna/conversion.h"
+
+namespace zandor::stitchdisc {
+namespace {
+
+constexpr std::size_t kLargestSideFile = 64 * 1024;
+
+constexpr std::size_t kHusColourCountOffset = 8;
+constexpr std::size_t kHusColoursOffset = 42;
+constexpr std::size_t kHusEntrySize = 2;
+
+/// A name whose side files have their extension in place of its last three characters, whatever those are.
+Path dotted(const Path& design) {
+    const std::string name = design.filename();
+    if (design.extension().native().size() == 4)
+        return design;
+    return design.parent_path() /
+           (name.substr(0, name.size() - std::min<std::size_t>(name.size(), 3)) + ".   ");
+}
+
+std::optional<Bytes> readSideFile(const Path& design, std::string_view extension) {
+    const auto path = design.empty() ? std::nullopt : platform::findSideFile(dotted(design), extension);
+    if (!path)
+        return std::nullopt;
+    Bytes content(kLargestSideFile);
+    content.resize(platform::InputFile(*path).readAt(0, content));
+    return content;
+}
+
+/// Saves the design and its side file. Neither is replaced until both are safe on the medium.
+void commitTogether(platform::AtomicFile& file, const Path& design, const std::optional<SideFile>& sideFile) {
+    if (design.empty() || !sideFile) {
+        file.commit();
+        return;
+    }
+    platform::AtomicFile side(platform::sideFilePath(dotted(design), sideFile->extension));
+    side.write(sideFile->content);
+    side.flush();
+    file.commit();
+    side.commit();
+}
+
+void convertHusqvarna(const Path& source, const Path& destination) {
+    if (const std::int16_t code = husqvarna::convertFile(source, destination); code != 0)
+        throw HusqvarnaError(code);
+}
+
+/// The colour list of a HUS file, as far as the file goes.
+std::span<std::uint8_t> husColourEntries(Bytes& file) {
+    const auto rest = std::span(file).subspan(std::min(file.size(), kHusColoursOffset));
+    const std::size_t count = readLittleEndian<std::uint16_t>(file, kHusColourCountOffset);
+    return rest.first(std::min(count * kHusEntrySize, rest.size()));
+}
+
+/// Carries a design from file to file, until it is in the destination's format.
+class Road {
+public:
+    Road(const FileConversion& job, const ConversionOptions& options)
+        : job_(job), options_(options), current_(job.source), names_(job.names) {}
+
+    std::string travel() {
+        if (current_.format->codec == nullptr)
+            unpackHusqvarna();
+        const Format& goal = *job_.destination.format;
+        const Format& last = goal.codec != nullptr ? goal : *findFormat(FormatCode::Dst);
+        if (job_.alwaysThroughInterchange || !convertsDirectly(*current_.format, last))
+            enterInterchange();
+        if (goal.codec == nullptr) {
+            packHusqvarna();
+            return {};
+        }
+        platform::AtomicFile file(job_.destination.path);
+        const Transcoded done = transcodeInto(file, goal);
+        commitTogether(file, job_.destination.sideFilesBeside, done.sideFile);
+        return done.hoopSize;
+    }
+
+private:
+    Path temporary(const Path& name) {
+        if (!folder_)
+            folder_.emplace();
+        return folder_->path() / name;
+    }
+
+    void goOnFrom(const Path& path, FormatCode code) {
+        current_.path = path;
+        current_.format = findFormat(code);
+        names_.source = path.filename();
+    }
+
+    void unpackHusqvarna() {
+        // Those routines go by a file's name, which need not tell its format here.
+        const Path copy = temporary("$TEMP" + std::string(current_.format->extension));
+        Bytes content = platform::readFile(current_.path);
+        platform::replaceFile(copy, content);
+        if (current_.format->code == FormatCode::Hus)
+            colours_ = husPalette().threadsAt(husColourEntries(content), kHusEntrySize);
+        goOnFrom(temporary("$TEMP.DST"), FormatCode::Dst);
+        convertHusqvarna(copy, current_.path);
+    }
+
+    void enterInterchange() {
+        if (current_.format->code == FormatCode::Qep) {
+            names_.source = kInterchangeName;
+            return;
+        }
+        transcodeIntoTemporary(kInterchangeName, FormatCode::Qep);
+        colours_.reset();
+        // The host's progress bar has run its length.
+        options_.setProgressMax = nullptr;
+        options_.setProgressValue = nullptr;
+    }
+
+    void packHusqvarna() {
+        const FormatCode source = current_.format->code;
+        const Transcoded dst = transcodeIntoTemporary("$TEMP.DST", FormatCode::Dst);
+        const Format& goal = *job_.destination.format;
+        const Path packed = temporary(Path(names_.design).stem().native() + std::string(goal.extension));
+        convertHusqvarna(current_.path, packed);
+
+        Bytes content = platform::readFile(packed);
+        if (goal.code == FormatCode::Hus) {
+            const std::span<std::uint8_t> entries = husColourEntries(content);
+            const Bytes indexes =
+                ColourIndexString(source, husPalette(), colours_.value_or(dst.sourceColourTable),
+                                  static_cast<int>(entries.size() / kHusEntrySize));
+            for (std::size_t i = 0; i < indexes.size(); ++i)
+                entries[i * kHusEntrySize] = indexes[i];
+        }
+        platform::AtomicFile file(job_.destination.path);
+        file.write(content);
+        commitTogether(file, job_.destination.sideFilesBeside, dst.sideFile);
+    }
+
+    Transcoded transcodeIntoTemporary(const Path& name, FormatCode code) {
+        const Path path = temporary(name);
+        platform::AtomicFile file(path);
+        Transcoded done = transcodeInto(file, *findFormat(code));
+        file.commitUnflushed();
+        goOnFrom(path, code);
+        return done;
+    }
+
+    Transcoded transcodeInto(platform::AtomicFile& file, const Format& format) const {
+        const platform::InputFile source(current_.path);
+        ByteReader in(source.size(), std::bind_front(&platform::InputFile::readAt, &source));
+        ByteWriter out(std::bind_front(&platform::AtomicFile::writeAt, &file));
+        return transcode({.from = *current_.format,
+                          .to = format,
+                          .in = in,
+                          .out = out,
+                          .names = names_,
+                          .readSideFile = std::bind_front(readSideFile, current_.sideFilesBeside),
+                          .colours = colours_},
+                         options_);
+    }
+
+    static constexpr std::string_view kInterchangeName = "~temp.qep";
+
+    const FileConversion& job_;
+    ConversionOptions options_;
+    std::optional<platform::TemporaryFolder> folder_;
+
+    DesignFile current_;
+    DesignNames names_;
+    std::optional<std::vector<Rgb>> colours_;  ///< of a HUS source, while a DST file stands in for it
+};
+
+}  // namespace
+
+std::string convertFile(const FileConversion& job, const ConversionOptions& options) {
+    return Road(job, options).travel();
+}
+
+}  // namespace zandor::stitchdisc

@@ -1,0 +1,203 @@
+// Janome SEW: a 7544-byte header, most of it pictures, then the records of JEF.
+
+#include <utility>
+
+#include "stitchdisc/formats/colours.h"
+#include "stitchdisc/formats/escaped_pairs.h"
+#include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/thumbnail_canvas.h"
+
+namespace zandor::stitchdisc {
+namespace {
+
+using codecs::kPairEscape;
+
+constexpr std::size_t kHeaderSize = 7544;
+constexpr std::size_t kColoursOffset = 2;
+constexpr std::size_t kRecordCountsOffset = 50;
+constexpr std::size_t kEntrySize = 2;
+constexpr int kMostColours = 12;
+
+// The hoop, which takes the design upright or turned.
+constexpr int kHoopWidth = 1250;
+constexpr int kHoopHeight = 900;
+
+/// Where the machine's needle rests, seen from the design's start point.
+constexpr Point kRest = {-170, -97};
+
+/// The pictures of the whole design and of each colour, in the sizes that the machine shows.
+class SewThumbnails {
+public:
+    explicit SewThumbnails(const DesignHeader& design)
+        : scale_(design.height * kWidth > design.width * kHeight
+                     ? static_cast<double>(kHeight) / design.height
+                     : static_cast<double>(kWidth) / std::max(design.width, 1)) {}
+
+    void draw(Point position) {
+        canvas_.DrawThumbnailStep({static_cast<int>(position.x * scale_) + kMiddle.x,
+                                   static_cast<int>(position.y * scale_) + kMiddle.y});
+    }
+
+    /// Adds what was drawn since the last call to the pictures of that colour and of the whole design.
+    void finishColour(int number, HeaderBuilder& header) {
+        add(kOverview, 0, header);
+        add(kIcons, number - 1, header);
+        add(kPreviews, 0, header);
+        add(kPreviews, number, header);
+        add(kFullPicture, 0, header);
+        canvas_.clear();
+    }
+
+private:
+    /// A row of pictures of one size. Each is its bytes a row, its rows, and its pixels.
+    struct Block {
+        std::size_t offset;
+        int width;
+        int height;
+    };
+
+    static constexpr int kWidth = 128;
+    static constexpr int kHeight = 90;
+    static constexpr Point kMiddle = {kWidth / 2, kHeight / 2};
+    static constexpr Block kOverview = {74, 48, 32};
+    static constexpr Block kIcons = {268, 24, 22};
+    static constexpr Block kPreviews = {1084, 64, 48};
+    static constexpr Block kFullPicture = {6102, kWidth, kHeight};
+
+    void add(const Block& block, int entry, HeaderBuilder& header) const {
+        Bytes pixels = canvas_.reduced(block.width, block.height)
+                           .SampleThumbnail(ThumbnailCanvas::BitOrder::LeftmostHigh);
+        const std::size_t offset = block.offset + entry * (2 + pixels.size());
+        const ByteView before = ByteView(header).subspan(offset + 2);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] |= before[i];
+        header.bytes(offset, {block.width / 8, block.height}).copy(offset + 2, pixels);
+    }
+
+    double scale_;
+    ThumbnailCanvas canvas_{kWidth, kHeight, kMiddle};
+};
+
+class SewDecoder final : public Decoder {
+public:
+    explicit SewDecoder(const Source& source) : Decoder(source) { in_.seek(kHeaderSize); }
+
+    ReadResult read(StitchMove& move) override {
+        const ReadResult result = readEscapedPair<codecs::jefEscapeKind>(in_, move);
+        if (std::exchange(sewFirstMovePending_, false)) {
+            move.dx += kRest.x;
+            move.dy -= kRest.y;
+        }
+        return result;
+    }
+
+    std::vector<Rgb> colours(int /*count*/) const override {
+        const std::size_t count = in_.numberAt<std::uint8_t>(0);
+        return janomePalette().threadsAt(in_.bytesAt(kColoursOffset, count * kEntrySize), kEntrySize);
+    }
+
+private:
+    bool sewFirstMovePending_ = true;
+};
+
+class SewEncoder final : public Encoder {
+public:
+    explicit SewEncoder(const Destination& destination)
+        : Encoder(destination), thumbnails_(destination.header) {}
+
+    PassPlan begin() override {
+        const DesignHeader& design = destination_.header;
+        requireFit(std::max(design.width, design.height) <= kHoopWidth &&
+                       std::min(design.width, design.height) <= kHoopHeight,
+                   "the design is larger than the SEW hoop");
+        out_.fill(kHeaderSize, 0);
+        writeJumpStart();
+
+        const bool quarterTurn = design.height > kHoopHeight;
+        const Point rest = quarterTurn ? Point{-kRest.y, kRest.x} : kRest;
+        return {.turn = quarterTurn ? PassPlan::Turn::Anticlockwise : PassPlan::Turn::None,
+                .shift = destination_.sourceHasColourTable() ? Point{-rest.x, -rest.y} : Point(),
+                .start = rest};
+    }
+
+    void write(const StitchMove& move, const ConversionState& state) override {
+        countReadSteps(state);
+        changing_ |= move.startsColour;
+        thumbnails_.draw(state.plot);
+        if (move.state == MoveState::ColourChange) {
+            writeColourChange(move, state);
+            return;
+        }
+        if (move.state == MoveState::Jump) {
+            if (state.prevState != MoveState::Jump)
+                writeJumpStart();
+            out_.put(kPairEscape, codecs::kJefJump);
+            ++currentRecords();
+        }
+        out_.put(move.dx, move.dy);
+    }
+
+    void finish(const ConversionState& state) override {
+        countReadSteps(state);
+        out_.put(kPairEscape, codecs::kJefEnd);
+        thumbnails_.finishColour(colours_.count(), header_);
+
+        const Bytes indexes =
+            colours_.pickFrom(ColourIndexString(destination_, janomePalette(), state.colourNumber));
+        header_.words(0, {colours_.count()});
+        for (std::size_t i = 0; i < indexes.size(); ++i) {
+            requireFit(colourRecords_[i] <= kLargestWord, "a colour has more stitches than SEW can count");
+            header_.words(kColoursOffset + i * kEntrySize, {indexes[i]})
+                .words(kRecordCountsOffset + i * kEntrySize, {colourRecords_[i]});
+        }
+        out_.patch(0, header_);
+    }
+
+private:
+    /// The jumps that lead a long colour change already count for the new colour.
+    int& currentRecords() { return colourRecords_[colours_.count() - (changing_ ? 0 : 1)]; }
+
+    void countReadSteps(const ConversionState& state) {
+        currentRecords() += state.recordCount - std::exchange(countedSteps_, state.recordCount);
+    }
+
+    void writeJumpStart() {
+        out_.put(kPairEscape, codecs::kJefJump, 0, 0);
+        currentRecords() += 2;
+    }
+
+    void writeColourChange(const StitchMove& move, const ConversionState& state) {
+        changing_ = false;
+        // Past the last colour the design goes on in that one, and its picture with it.
+        full_ |= colours_.count() == kMostColours && !state.repeatsColourChange();
+        if (!full_) {
+            thumbnails_.finishColour(colours_.count(), header_);
+            colours_.follow(state);
+        }
+        if (full_ || state.repeatsColourChange()) {
+            out_.put(move.dx, move.dy);
+            return;
+        }
+        ++colourRecords_[colours_.count() - 2];
+        if (destination_.source == FormatCode::Qep) {
+            out_.put(move.dx, move.dy, kPairEscape, codecs::kPairColourChange, 0, 0);
+            ++currentRecords();
+        } else {
+            out_.put(kPairEscape, codecs::kPairColourChange, move.dx, move.dy);
+        }
+    }
+
+    HeaderBuilder header_{kHeaderSize};
+    SewThumbnails thumbnails_;
+    KeptColours colours_;
+    std::array<int, kMostColours + 1> colourRecords_ = {};
+    int countedSteps_ = 0;
+    bool changing_ = false;
+    bool full_ = false;
+};
+
+}  // namespace
+
+const Codec kSewCodec = Codec::of<SewDecoder, SewEncoder>();
+
+}  // namespace zandor::stitchdisc

@@ -1,0 +1,54 @@
+// Toyota 10O: a control byte, |dy| and |dx|.
+
+#include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/three_byte.h"
+
+namespace zandor::stitchdisc {
+namespace {
+
+constexpr int kJumpBit = 0x10;
+constexpr int kColourChangeBit = 0x04;
+constexpr int kColourChange = 0x05;
+constexpr std::array<std::uint8_t, 3> kEndRecord = {0x87, 0x00, 0x00};
+
+class ToyotaDecoder final : public ThreeByteDecoder {
+public:
+    using ThreeByteDecoder::ThreeByteDecoder;
+
+    ReadResult read(StitchMove& move) override {
+        const auto record = in_.take<3>();
+        if (!record)
+            return ReadResult::EndOfFile;
+        if (record == kEndRecord)
+            return ReadResult::End;
+
+        const auto [control, y, x] = *record;
+        kBarudanSigns.decode(control, x, y, move);
+        if ((control & kColourChangeBit) != 0)
+            move.makeColourChange();
+        if ((control & kJumpBit) != 0)
+            move.state = MoveState::Jump;
+        return ReadResult::Move;
+    }
+};
+
+class ToyotaEncoder final : public ThreeByteEncoder {
+public:
+    using ThreeByteEncoder::ThreeByteEncoder;
+
+    void write(const StitchMove& move, const ConversionState& /*state*/) override {
+        if (move.state == MoveState::ColourChange)
+            putControlFirst(kColourChange, move);
+        else
+            putControlFirst(move.state == MoveState::Jump ? kJumpBit : 0, move);
+    }
+
+private:
+    void writeEndRecords() override { out_.write(kEndRecord); }
+};
+
+}  // namespace
+
+const Codec kToyotaCodec = Codec::of<ToyotaDecoder, ToyotaEncoder, Frame::Bare>();
+
+}  // namespace zandor::stitchdisc

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "platform/text.h"
@@ -33,6 +34,9 @@ std::string describe(std::errc reason) {
             return "Não é um arquivo";
         case std::errc::not_a_directory:
             return "Não é uma pasta";
+        case std::errc::invalid_argument:
+        case std::errc::filename_too_long:
+            return "O nome não é válido nesta unidade";
         case std::errc::io_error:
             return "Erro de leitura ou gravação";
         default:
@@ -71,6 +75,20 @@ void flushFolderOf(const Path& path) {
     const Descriptor folder(open((path.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder)
         fsync(folder.number());
+}
+
+/// Like the system's calls, it answers false and sets errno.
+bool renameToFreeName(const Path& from, const Path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    // Network and FUSE file systems lack the flag, which leaves only looking first.
+    if (nameIsTaken(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace
@@ -224,9 +242,34 @@ void copyFile(const Path& from, const Path& to) {
     target.commit();
 }
 
+bool nameIsTaken(const Path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+bool isSameFile(const Path& a, const Path& b) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
+}
+
+void moveFile(const Path& from, const Path& to) {
+    // Where letter case is ignored, a name that differs only in case is taken by the file itself.
+    const Path start = isSameFile(from, to) ? nextDraftBeside(from) : from;
+    if (start != from && !renameToFreeName(from, start))
+        throw FileError::last(from);
+    if (!renameToFreeName(start, to)) {
+        const auto reason = static_cast<std::errc>(errno);
+        if (start != from)
+            renameToFreeName(start, from);
+        throw FileError(reason == std::errc::file_exists ? to : from, reason);
+    }
+    flushFolderOf(to);
+}
+
 void removeFile(const Path& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT)
         throw FileError::last(path);
+    flushFolderOf(path);
 }
 
 void makeFolders(const Path& folder) {

@@ -123,6 +123,15 @@ void replaceFile(const Path& path, ByteView bytes, Readers readers = Readers::Us
 /// Creates or replaces `to` through an AtomicFile.
 void copyFile(const Path& from, const Path& to);
 
+/// True for anything under that name, even a link that leads nowhere.
+bool nameIsTaken(const Path& path);
+
+/// True when both paths lead to one existing file or folder.
+bool isSameFile(const Path& a, const Path& b);
+
+/// Renames a file or a folder within its volume. It never replaces: a name in use is a FileError.
+void moveFile(const Path& from, const Path& to);
+
 /// For good, not to the trash. A file that is gone already is no failure.
 void removeFile(const Path& path);
 

@@ -102,6 +102,10 @@ bool haveSameEnding(const Path& source, const Path& destination) {
 
 }  // namespace
 
+std::int16_t resultCodeOf(const FileError& error) {
+    return codeOf(error.reason(), {});
+}
+
 ConversionResult ConvertStitchFile(FormatCode sourceCode, FormatCode destCode, const Path& sourcePath,
                                    const Path& destPath, const ConversionOptions& options) {
     FileConversion job = {.source = {sourcePath, findFormat(sourceCode)},

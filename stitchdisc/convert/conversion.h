@@ -42,6 +42,9 @@ struct ConversionResult {
     std::string HoopSize;      ///< such as "100x100" after a conversion to PES, else empty
 };
 
+/// The result code for a failure with a file outside a conversion.
+std::int16_t resultCodeOf(const FileError& error);
+
 /// Converts between any two formats, whatever the files are called. It neither reads nor writes side
 /// files. A relative path that lacks its format's extension, and does not end in ".TMP", gets it.
 ConversionResult ConvertStitchFile(FormatCode sourceCode, FormatCode destCode, const Path& sourcePath,

@@ -35,6 +35,11 @@ Object* allocated(Object* object) {
     return object;
 }
 
+int onProgress(void* goesOn, curl_off_t /*toReceive*/, curl_off_t /*received*/, curl_off_t total,
+               curl_off_t sent) {
+    return (*static_cast<const CurlHandle::UploadWatcher*>(goesOn))(sent, total) ? 0 : 1;
+}
+
 }  // namespace
 
 CurlHandle::CurlHandle(const std::string& url, const ConnectionSettings& settings) {
@@ -79,12 +84,21 @@ curl_mime* CurlHandle::newMimeBody() {
 
 // Through the multi interface, because its wait can be cut short: a window that closes need not sit
 // out a silent server.
-void CurlHandle::perform(const std::stop_token& stop) {
+void CurlHandle::perform(const std::stop_token& stop, const UploadWatcher& watcher) {
+    // A stop must come from the callback. A handle that is merely taken away counts as finished, and a
+    // mail server would be told to deliver the half message that it has.
+    goesOn_ = [stop, watcher](std::int64_t sent, std::int64_t total) {
+        return !stop.stop_requested() && (!watcher || watcher(sent, total));
+    };
+    set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+    set(CURLOPT_XFERINFODATA, &goesOn_);
+    set(CURLOPT_NOPROGRESS, 0L);
+
     CURLM* driver = driver_.get();
     const std::stop_callback wake(stop, [driver] { curl_multi_wakeup(driver); });
     int running = 0;
     CURLMcode state = curl_multi_add_handle(driver, easy_.get());
-    while (state == CURLM_OK && !stop.stop_requested()) {
+    while (state == CURLM_OK) {
         state = curl_multi_perform(driver, &running);
         if (state != CURLM_OK || running == 0)
             break;

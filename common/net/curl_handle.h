@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -32,8 +34,12 @@ public:
     /// An empty multipart body, which the caller fills and the transfer sends.
     curl_mime* newMimeBody();
 
+    /// Told at each step, and at least once a second, how much of the body has gone out; `total` is 0
+    /// until the body starts. False ends the transfer. It must not throw.
+    using UploadWatcher = std::function<bool(std::int64_t sent, std::int64_t total)>;
+
     /// Runs the transfer to its end, or until `stop` is requested. Throws NetworkError.
-    void perform(const std::stop_token& stop = {});
+    void perform(const std::stop_token& stop = {}, const UploadWatcher& watcher = {});
 
     /// The server's last status code; 0 before it has given one.
     long status() const;
@@ -50,6 +56,7 @@ private:
     void check(CURLcode result) const;
 
     std::array<char, CURL_ERROR_SIZE> detail_{};
+    UploadWatcher goesOn_;
     std::vector<std::unique_ptr<curl_slist, Releasing<curl_slist_free_all>>> lists_;
     std::unique_ptr<curl_mime, Releasing<curl_mime_free>> body_;
     std::unique_ptr<CURLM, Releasing<curl_multi_cleanup>> driver_;

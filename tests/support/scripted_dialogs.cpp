@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -57,7 +58,9 @@ void ScriptedDialogs::expectMessage(const QString& text, const QString& button) 
 
 void ScriptedDialogs::expectFileDialog(const Path& path) {
     answers_.emplace_back([path](QDialog& dialog) {
-        child<QLineEdit>(as<QFileDialog>(dialog), "fileNameEdit").setText(toText(path));
+        // Typing would take the selection off a proposed file that exists.
+        child<QAbstractItemView>(as<QFileDialog>(dialog), "listView").clearSelection();
+        child<QLineEdit>(dialog, "fileNameEdit").setText(toText(path));
         path.empty() ? dialog.reject() : dialog.accept();
     });
 }

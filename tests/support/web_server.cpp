@@ -6,24 +6,17 @@
 #include "platform/desktop/qt_text.h"
 #include "platform/ini_file.h"
 #include "tests/support/home.h"
+#include "tests/support/json_lines.h"
 #include "tests/support/locations.h"
 
 namespace zandor::test {
 namespace {
 
-std::string textIn(const QJsonValue& value) {
-    return value.toString().toStdString();
-}
-
 WebRequest requestIn(const QJsonObject& line) {
-    WebRequest request{line["secure"].toBool(), textIn(line["method"]), textIn(line["target"])};
-    const QJsonObject headers = line["headers"].toObject();
-    for (const QString& name : headers.keys())
-        request.headers[name.toStdString()] = textIn(headers[name]);
-    for (const QJsonValue part : line["parts"].toArray()) {
-        const QByteArray content = QByteArray::fromBase64(part["content"].toString().toLatin1());
-        request.parts.push_back({textIn(part["name"]), content.toStdString(), textIn(part["fileName"])});
-    }
+    WebRequest request{line["secure"].toBool(), textIn(line["method"]), textIn(line["target"]),
+                       textMapIn(line["headers"])};
+    for (const QJsonValue part : line["parts"].toArray())
+        request.parts.push_back({textIn(part["name"]), base64In(part["content"]), textIn(part["fileName"])});
     return request;
 }
 
@@ -55,11 +48,9 @@ void WebServer::release() {
 }
 
 std::vector<WebRequest> WebServer::requests() const {
-    QByteArrayList lines = QByteArray::fromStdString(readText(folder_.path() / "requests.jsonl")).split('\n');
-    lines.removeLast();  // empty, or still being written
     std::vector<WebRequest> requests;
-    for (const QByteArray& line : lines)
-        requests.push_back(requestIn(QJsonDocument::fromJson(line).object()));
+    for (const QJsonObject& line : readJsonLines(folder_.path() / "requests.jsonl"))
+        requests.push_back(requestIn(line));
     return requests;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/host.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +51,10 @@ bool startDetached(const Path& program, std::vector<std::string> arguments) {
     while (waitpid(goBetween, &status, 0) < 0 && errno == EINTR) {
     }
     return status == 0;
+}
+
+void nameThisThread(const char* name) {
+    pthread_setname_np(pthread_self(), name);
 }
 
 }  // namespace zandor::platform

@@ -15,4 +15,7 @@ void processPendingMessages();
 /// Starts a program that outlives the call, without a command shell, and answers whether it started.
 bool startDetached(const Path& program, std::vector<std::string> arguments);
 
+/// The name, of at most 15 characters, under which debuggers list the calling thread.
+void nameThisThread(const char* name);
+
 }  // namespace zandor::platform

@@ -7,10 +7,13 @@
 
 #include "common/windows/widgets.h"
 #include "viewer/art/icons.h"
+#include "viewer/mail/mail_pane.h"
 #include "viewer/panel/design_preview.h"
 #include "viewer/panel/facts_row.h"
+#include "viewer/picture/picture_commands.h"
 #include "viewer/price/price_commands.h"
 #include "viewer/price/price_row.h"
+#include "viewer/quote/quote_command.h"
 #include "viewer/statistics/statistics_window.h"
 #include "viewer/threads/thread_names_command.h"
 #include "viewer/window/dialogs.h"
@@ -79,6 +82,10 @@ void DesignSide::addDesignMenu(QAction* threadNames) {
     menu->addAction(refresh);
     menu->addAction(newDefinePriceCommand(context_, *dialogs_.fDefinirPreco));
     menu->addAction(threadNames);
+    menu->addAction(newSavePictureCommand(context_, this));
+    menu->addAction(newCopyPictureCommand(context_, this));
+    menu->addAction(dialogs_.FormMail->newPrintCommand());
+    menu->addAction(newHiddenMailItem(this));
     Lirse->setMenu(*menu);
 }
 

@@ -3,9 +3,11 @@
 #include "common/windows/profile_window.h"
 #include "design/design_window.h"
 #include "platform/desktop/qt_text.h"
+#include "viewer/mail/items_dialog.h"
 #include "viewer/model/current_design.h"
 #include "viewer/options/settings_dialog.h"
 #include "viewer/price/price_prompt.h"
+#include "viewer/quote/quote_command.h"
 #include "viewer/statistics/statistics_window.h"
 #include "viewer/threads/thread_names_window.h"
 
@@ -43,8 +45,10 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     say("Criando form Config Envio Email");
 
     say("Criando form Mail");
+    FormMail = new TFormMail(context, mainWindow);
 
     say("Criando form Ch Mail");
+    FormChMail = new TFormChMail(mainWindow);
 
     say("Criando form Color View");
 

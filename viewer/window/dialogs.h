@@ -13,7 +13,9 @@ namespace zandor {
 class TfConfigFileOpen;
 class TfDefinirCores;
 class TfDefinirPreco;
+class TFormChMail;
 class TFormEstatistica;
+class TFormMail;
 class TfV;
 
 /// Tells the user which step of the start is running.
@@ -26,6 +28,8 @@ struct ViewerDialogs {
     TfDefinirPreco* fDefinirPreco;
     TfDefinirCores* fDefinirCores;
     TfConfigFileOpen* fConfigFileOpen;
+    TFormMail* FormMail;
+    TFormChMail* FormChMail;
     TFormEstatistica* FormEstatistica;
     TfV* fV;
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "common/folders.h"
@@ -13,6 +14,7 @@
 #include "common/windows/widgets.h"
 #include "platform/desktop/window_messages.h"
 #include "viewer/art/icons.h"
+#include "viewer/mail/mail_pane.h"
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_price.h"
 #include "viewer/options/settings_dialog.h"
@@ -41,6 +43,10 @@ TTZDV::TTZDV(const ViewerContext& context, const QString& version, const StartPr
     FormMainStorage.keepPlacement(*this);
 
     arrange(newBrowsingSide(version));
+
+    auto* mail = new MailPane(context, *dialogs_.FormChMail);
+    designSide_->sendTabs().addTab(mail, viewerIcon("mail"), "Email");
+    connect(mail, &MailPane::statusChanged, statusBar_, &MainStatusBar::showMailStatus);
 
     const auto refreshCommand = guarded(this, [this] { refresh(); });
     connect(designSide_, &DesignSide::refreshWanted, this, refreshCommand);

@@ -1,0 +1,19 @@
+#include "common/windows/save_prompt.h"
+
+#include <QFileDialog>
+
+#include "platform/desktop/qt_text.h"
+
+namespace zandor {
+
+std::optional<Path> askWhereToSave(QWidget* owner, const Path& proposal, const QString& filter) {
+    QFileDialog dialog(owner, {}, toText(proposal.parent_path()), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(toText(proposal.extension()));
+    dialog.selectFile(toText(proposal.filename()));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return toPath(dialog.selectedFiles().value(0));
+}
+
+}  // namespace zandor

@@ -1,0 +1,172 @@
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLineEdit>
+
+#include "tests/support/restrictions.h"
+#include "tests/viewer/viewer_fixture.h"
+#include "viewer/model/current_price.h"
+#include "viewer/quote/quote_page.h"
+
+namespace zandor::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+/// The smallest rectangle around the pixels that `counts`.
+QRect boundsOf(const QImage& image, const std::function<bool(QColor)>& counts) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (counts(image.pixelColor(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+bool isInk(QColor colour) {
+    return colour.lightness() < 200;
+}
+
+QImage clipboardPicture() {
+    return QGuiApplication::clipboard()->image();
+}
+
+std::string textOfPdf(const Path& file) {
+    return run("pdftotext", {"-layout", toText(file), "-"}).output.toStdString();
+}
+
+using ViewerPicture = ViewerTest;
+
+TEST_F(ViewerPicture, GoesToTheClipboardAtRealSizeOrReduced) {
+    const struct {
+        int width;
+        int height;
+        QSize pixels;
+    } cases[] = {{1235, 565, {466, 213}}, {2680, 1505, {709, 397}}, {30'000, 3000, {705, 70}}};
+    start();
+    for (const auto& [width, height, pixels] : cases) {
+        select(writeDesign(std::to_string(width) + ".dst",
+                           {.stitches = 5000, .width = width, .height = height}));
+        choose(window(), "Cpiararquivodeimagem1");
+        EXPECT_EQ(clipboardPicture().size(), pixels);
+        EXPECT_GT(boundsOf(clipboardPicture(), isInk).width(), pixels.width() / 2) << width;
+    }
+}
+
+TEST_F(ViewerPicture, IsSavedAsJpegWholeOrNotAtAll) {
+    start(writeDesign("loja/flor.v2.pes", {.width = 1235, .height = 565}));
+    const Path saved = home() / "loja/flor.v2.jpg";
+
+    dialogs.expectFileDialog({});
+    choose(window(), "Salvararquivodeimagem1");
+    EXPECT_THAT(namesIn(home() / "loja"), testing::ElementsAre("flor.v2.pes"));
+
+    dialogs.expect("Salvar como", [](QDialog& dialog) { dialog.accept(); });
+    choose(window(), "Salvararquivodeimagem1");
+    EXPECT_EQ(QImageReader::imageFormat(toText(saved)), "jpeg");
+    EXPECT_EQ(QImage(toText(saved)).size(), QSize(466, 213));
+
+    dialogs.expectFileDialog(home() / "loja/outra");
+    dialogs.expectMessage("outra.jpg");
+    const FullDisk full(1000);
+    choose(window(), "Salvararquivodeimagem1");
+    EXPECT_THAT(namesIn(home() / "loja"), testing::ElementsAre("flor.v2.jpg", "flor.v2.pes"));
+}
+
+class ViewerQuote : public ViewerTest {
+protected:
+    /// An empty name cancels the box. `work` gets the preview.
+    void quote(const QString& customer, const std::function<void(QDialog&)>& work) {
+        dialogs.expect("", [customer](QDialog& box) {
+            typeInto(*box.findChild<QLineEdit*>(), customer.isEmpty() ? "Ninguém" : customer);
+            clickButton(box, customer.isEmpty() ? "Cancelar" : "OK");
+        });
+        dialogs.expect("Visualizar impressão", [work](QDialog& preview) {
+            work(preview);
+            choose(preview, "acFechar");
+        });
+        choose(window(), "Salvararquivoem1");
+    }
+
+    void exportFrom(const QDialog& preview) {
+        dialogs.expectFileDialog(pdf);
+        choose(preview, "acExportarPDF");
+    }
+
+    const Path pdf = home() / "orçamento.pdf";
+};
+
+TEST_F(ViewerQuote, ExportsOnePageWithTheShopTheCustomerAndTheFigures) {
+    start(writeDesign("loja/coração.dst", {.stitches = 9003, .blocks = 7, .width = 2680, .height = 1505}));
+    context().price.StoreDesignPrice(1234.5);
+    quote("Maria da Conceição Albuquerque", [this](QDialog& preview) { exportFrom(preview); });
+
+    EXPECT_EQ(QString::fromStdString(textOfPdf(pdf)).simplified(),
+              "Ateliê Exemplo (16) 3000-0000 contato@example.com (16) 90000-0000 "
+              "Cliente: Arquivo de bordado: Maria da Conceição A coração.dst "
+              "Preço: Pontos: Troca: Largura: Altura: Escala R$ 1234,50 9003 7 268 mm 150,5 mm 0,7 541,8 "
+              "Rua das Bordadeiras 120 Loja 2 Centro Ibitinga 14940-000 SP");
+    const std::string facts = run("pdfinfo", {toText(pdf)}).output.toStdString();
+    for (const char* line :
+         {"Title: +Arquivo de bordado Zandor\n", "Author: +Zandor\n", "Pages: +1\n", "letter"})
+        EXPECT_THAT(facts, ContainsRegex(line));
+    EXPECT_EQ(clipboardPicture().size(), QSize(709, 397));
+}
+
+TEST_F(ViewerQuote, GoesOnWithoutACustomerButNotWithoutItsDesign) {
+    const Path design = writeDesign("flor.dst");
+    start(design);
+    quote({}, [this](QDialog& preview) {
+        const int before = textOf(preview, "LabelZoom").chopped(1).toInt();
+        choose(preview, "acAmpliar");
+        EXPECT_GT(textOf(preview, "LabelZoom").chopped(1).toInt(), before);
+        exportFrom(preview);
+    });
+    EXPECT_THAT(textOfPdf(pdf), ContainsRegex("Cliente: +Arquivo de bordado:\\s+flor.dst"));
+
+    platform::removeFile(design);
+    dialogs.expectMessage("Não foi possível ler o bordado");
+    choose(window(), "Salvararquivoem1");
+
+    select({});
+    EXPECT_FALSE(child<QAction>(window(), "Salvararquivoem1").isEnabled());
+}
+
+TEST(QuotePage, DrawsTheDesignAtItsSizeButNeverOverTheTexts) {
+    QImage green(8, 8, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const auto isGreen = [](QColor colour) { return colour.green() > 200 && colour.red() < 60; };
+    const struct {
+        QSizeF millimetres;
+        QPageLayout::Orientation orientation;
+        QSize drawn;
+    } cases[] = {{{123.5, 56.5}, QPageLayout::Portrait, {445, 203}},
+                 {{400, 100}, QPageLayout::Portrait, {740, 185}},
+                 {{150, 600}, QPageLayout::Portrait, {191, 764}},
+                 {{200, 200}, QPageLayout::Landscape, {524, 524}}};
+
+    for (const auto& [millimetres, orientation, drawn] : cases) {
+        const QuotePage page{
+            .shop = {.address = "Rua das Bordadeiras"},
+            .tEmb1 = {.IMG = green, .Largura = millimetres.width(), .Altura = millimetres.height()}};
+        QPageLayout paper = QuotePage::usualPaper();
+        paper.setOrientation(orientation);
+        const Path file = writeFile("quote.pdf", page.pdf(paper).toStdString());
+        run("pdftoppm", {"-r", "96", "-png", "-singlefile", toText(file), toText(home() / "quote")});
+        const QImage printed(toText(home() / "quote.png"));
+
+        const QRect picture = boundsOf(printed, isGreen);
+        EXPECT_NEAR(picture.width(), drawn.width(), 2);
+        EXPECT_NEAR(picture.height(), drawn.height(), 2);
+        // The figures and the footer take the last 84 units above the margin of 38.
+        EXPECT_LT(picture.bottom(), printed.height() - 38 - 84);
+        EXPECT_THAT(textOfPdf(file), HasSubstr("Rua das Bordadeiras"));
+    }
+}
+
+}  // namespace
+}  // namespace zandor::test

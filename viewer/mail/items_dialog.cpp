@@ -1,0 +1,56 @@
+#include "viewer/mail/items_dialog.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+
+#include "common/windows/widgets.h"
+
+namespace zandor {
+
+TFormChMail::TFormChMail(QWidget* parent) : QDialog(parent) {
+    setObjectName("FormChMail");
+    setWindowTitle("Itens do email");
+
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addStrut(260);
+    column->addWidget(newBox("ChArquivo", "Anexar arquivo de bordados", &MailItems::designFile));
+
+    auto* group = new QGroupBox("Informações");
+    column->addWidget(group);
+    auto* facts = new QVBoxLayout(group);
+    facts->addWidget(newBox("chNomeArquivo", "Nome do arquivo", &MailItems::fileName));
+    facts->addWidget(newBox("chPreco", "Preço", &MailItems::price));
+    facts->addWidget(newBox("chPontos", "Quantidade de Pontos", &MailItems::stitches));
+    facts->addWidget(newBox("chTroca", "Quantidade de Troca", &MailItems::changes));
+    facts->addWidget(newBox("chCor", "Quantidade de Cor(es)", &MailItems::colours));
+
+    column->addWidget(okAndCancelButtons(*this));
+    ResetMailItems();
+}
+
+std::optional<MailItems> TFormChMail::askItemsFor(const QString& recipients) {
+    if (std::exchange(LastRecipient, recipients) != recipients)
+        ResetMailItems();
+    if (exec() != Accepted)
+        return std::nullopt;
+
+    MailItems items;
+    for (const auto& [box, item] : boxes_)
+        items.*item = box->isChecked();
+    return items;
+}
+
+QCheckBox* TFormChMail::newBox(const QString& name, const QString& caption, Item item) {
+    return boxes_.emplace_back(named<QCheckBox>(name, caption), item).first;
+}
+
+void TFormChMail::ResetMailItems() {
+    const MailItems defaults;
+    for (const auto& [box, item] : boxes_)
+        box->setChecked(defaults.*item);
+}
+
+}  // namespace zandor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QWidget>
 
 #include "design/drawing.h"
@@ -20,6 +22,9 @@ public:
     /// Reads and shows that design, unless the name is unchanged or names no file. A file that is
     /// no design leaves the view empty, and so does one that cannot be read, which throws FileError.
     void SetFileName(const QString& fileName);
+
+    /// Reads the same file again, for when it or its colours have changed.
+    void reload() { SetFileName(std::exchange(FFileName, {})); }
 
     /// The number of the stitch-line style, 1 to 6. Any other number keeps the style.
     int DrawQuality() const { return FDrawQuality; }

@@ -33,7 +33,9 @@ void VirtualScreen::pressKeys(const QString& caption, const QStringList& keys) c
 }
 
 QString VirtualScreen::xdotool(const QStringList& command) const {
-    return run("xdotool", command).output.trimmed();
+    // It complains of every window that goes while it is looking, which is no failure here.
+    return run("sh", QStringList{"-c", R"(exec xdotool "$@" 2>/dev/null)", "xdotool"} + command)
+        .output.trimmed();
 }
 
 }  // namespace zandor::test

@@ -27,7 +27,6 @@ bool engineReads(const Path& design) {
 
 DesignPreview::DesignPreview(const ViewerContext& context, TfV& fV)
     : design_(context.design),
-      records_(context.records),
       fV_(fV),
       Emb1(named<TEmbThumbnail>("Emb1", context.thumbnails, this)),
       viewButtons_(new QWidget),
@@ -122,13 +121,10 @@ void DesignPreview::ac3DShowExecute() {
 bool DesignPreview::readIntoEngine() {
     if (!engineReads(design_.FileName()))
         return false;
-    if (const QString path = toText(design_.FileName()); path != fV_.FName()) {
+    if (const QString path = toText(design_.FileName()); path != fV_.FName())
         fV_.SetFName(path);
-    } else {
-        // The same name alone would not be read again, though the design may have been recoloured.
-        records_.FreeEmbStitches();
-        fV_.tsEmb1().RedrawDesign();
-    }
+    else
+        fV_.tsEmb1().reload();  // it may have been recoloured
     return fV_.tsEmb1().EType() != eNone;
 }
 

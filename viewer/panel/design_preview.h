@@ -49,7 +49,6 @@ private:
     bool readIntoEngine();
 
     CurrentDesign& design_;
-    DesignRecords& records_;
     TfV& fV_;
     TEmbThumbnail* Emb1;
     QWidget* viewButtons_;

@@ -5,6 +5,7 @@
 #include "platform/desktop/qt_text.h"
 #include "viewer/mail/items_dialog.h"
 #include "viewer/model/current_design.h"
+#include "viewer/options/database_windows.h"
 #include "viewer/options/settings_dialog.h"
 #include "viewer/price/price_prompt.h"
 #include "viewer/quote/quote_command.h"
@@ -24,6 +25,8 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     fConfigFileOpen = new TfConfigFileOpen(context, mainWindow);
 
     say("Criando form Configurações DB");
+    auto* fConfDB = new TfConfDB(context.fbDM, fConfigFileOpen);
+    QObject::connect(fConfigFileOpen, &TfConfigFileOpen::priceGridWanted, fConfDB, &QDialog::open);
 
     say("Criando form Partes RGB");
 
@@ -43,6 +46,7 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     QObject::connect(fConfigFileOpen, &TfConfigFileOpen::profileWanted, FUsuario, &QWidget::show);
 
     say("Criando form Config Envio Email");
+    new TFormConfigEnvioEmail(context.fbDM, mainWindow);
 
     say("Criando form Mail");
     FormMail = new TFormMail(context, mainWindow);

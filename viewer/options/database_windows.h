@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zandor {
+
+class TfbDM;
+
+/// The hoops of the chosen machine, for support staff.
+class TfConfDB : public QDialog {
+public:
+    TfConfDB(TfbDM& fbDM, QWidget* parent);
+};
+
+/// The e-mail sender's settings. No command of the viewer opens it: shops edit them in pricesetup.
+class TFormConfigEnvioEmail : public QDialog {
+public:
+    TFormConfigEnvioEmail(TfbDM& fbDM, QWidget* parent);
+};
+
+}  // namespace zandor

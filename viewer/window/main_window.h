@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "stitchdisc/com/emb_convert.h"
 #include "viewer/model/form_storage.h"
 #include "viewer/window/dialogs.h"
 
@@ -45,6 +46,7 @@ private:
 
     const ViewerContext& context_;
     FormStorage FormMainStorage;
+    TEmbConvert EmbConvert;  ///< no command of the viewer converts, so it stays unconnected
     ViewerDialogs dialogs_;
     DesignSide* designSide_;
     MainStatusBar* statusBar_;

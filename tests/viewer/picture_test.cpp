@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
@@ -115,6 +117,32 @@ TEST_F(ViewerQuote, ExportsOnePageWithTheShopTheCustomerAndTheFigures) {
          {"Title: +Arquivo de bordado Zandor\n", "Author: +Zandor\n", "Pages: +1\n", "letter"})
         EXPECT_THAT(facts, ContainsRegex(line));
     EXPECT_EQ(clipboardPicture().size(), QSize(709, 397));
+}
+
+TEST_F(ViewerQuote, PrintsAndExportsOnThePaperThatWasSetUp) {
+    const Path printed = home() / "impresso.pdf";
+    start(writeDesign("flor.dst"));
+    quote("Ana", [&](QDialog& preview) {
+        dialogs.expect("Configuração de página", [](QDialog& setUp) {
+            child<QRadioButton>(setUp, "landscape").click();
+            clickButton(setUp, "OK");
+        });
+        choose(preview, "acConfigurarPagina");
+        exportFrom(preview);
+
+        dialogs.expect("Imprimir", [&printed](QDialog& print) {
+            auto& printers = child<QComboBox>(print, "printers");
+            printers.setCurrentIndex(printers.count() - 1);  // the last prints to a file
+            typeInto(print, "filename", toText(printed));
+            clickButton(print, "Imprimir");
+        });
+        choose(preview, "acImprimir");
+    });
+
+    for (const Path& file : {pdf, printed}) {
+        EXPECT_THAT(run("pdfinfo", {toText(file)}).output.toStdString(), HasSubstr("792 x 612")) << file;
+        EXPECT_THAT(textOfPdf(file), ContainsRegex("Ana +flor.dst")) << file;
+    }
 }
 
 TEST_F(ViewerQuote, GoesOnWithoutACustomerButNotWithoutItsDesign) {

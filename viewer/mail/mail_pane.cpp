@@ -45,8 +45,8 @@ SmtpAccount accountOf(const TfbDM& fbDM, const Surroundings& surroundings) {
 /// Gives the order the current design's figures and picture.
 void PrepareMailImage(const ViewerContext& context, MailOrder& order) {
     order.text.tEmb1 = sheetOfCurrentDesign(context, kMailPictureBox, LengthUnit::Centimetres);
-    order.picture = platform::GetTempFolder() / MailImageName;
-    SavePictureAsJpeg(order.text.tEmb1.IMG, order.picture);
+    order.MailTempFolder = platform::GetTempFolder();
+    SavePictureAsJpeg(order.text.tEmb1.IMG, order.MailTempFolder / MailImageName);
 }
 
 /// A ".dst" file holds no colours, so its colour file goes along, and a note says which is which.
@@ -79,6 +79,7 @@ MailPane::MailPane(const ViewerContext& context, TFormChMail& itemsDialog)
     BarraProgresso->hide();
     // As wide as for its longest caption, so that the edits keep still during a send.
     btnEnviarEmailSSL->setMinimumWidth(btnEnviarEmailSSL->sizeHint().width());
+    btnEnviarEmailSSL->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     btnEnviarEmailSSL->setText(kSendCaption);
     enableWithDesign(*btnEnviarEmailSSL, context.design);
     arrange();
@@ -97,11 +98,12 @@ void MailPane::arrange() {
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(4);
     grid->addWidget(new QLabel("Para:"), 0, 0);
-    grid->addWidget(ledFrom, 0, 1, 1, 2);
+    grid->addWidget(ledFrom, 0, 1);
     grid->addWidget(new QLabel("Assunto:"), 1, 0);
-    grid->addWidget(ledSubject, 1, 1, 1, 2);
-    grid->addWidget(Body, 2, 0, 1, 2);
-    grid->addWidget(btnEnviarEmailSSL, 2, 2, Qt::AlignBottom);
+    grid->addWidget(ledSubject, 1, 1);
+    grid->addWidget(Body, 2, 0, 1, 3);
+    grid->addWidget(btnEnviarEmailSSL, 0, 2, 2, 1);
+    grid->setRowStretch(2, 1);
     grid->setColumnStretch(1, 1);
 }
 

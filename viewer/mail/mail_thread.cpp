@@ -14,24 +14,24 @@ void TEnviaEmailEmb::start(MailOrder order) {
 SendOutcome TEnviaEmailEmb::Execute(const MailOrder& order, const std::stop_token& holdBack,
                                     const std::stop_token& abandon) {
     platform::nameThisThread("EnviaEmail");
-    announce("Enviando e-mail....");
+    ShowStatus("Enviando e-mail....");
 
-    announce("Criando imagem do bordado");
-    const Attachment picture{order.picture, MailImageName};
+    ShowStatus("Criando imagem do bordado");
+    const Attachment picture{order.MailTempFolder / MailImageName, MailImageName};
 
-    announce("Montado coropo do email");
+    ShowStatus("Montado coropo do email");
     const Letter letter{order.from,           order.recipients, order.subject,
                         htmlBody(order.text), picture,          order.MailAttachments};
 
-    announce("Enviando email...");
+    ShowStatus("Enviando email...");
     const auto progress = [this](std::int64_t done, std::int64_t total) {
         task_.post([this, done, total] { emit progressed(static_cast<int>(done), static_cast<int>(total)); });
     };
     return sendLetter(order.account, letter, {holdBack, abandon, progress});
 }
 
-void TEnviaEmailEmb::announce(const QString& step) {
-    task_.post([this, step] { emit stepBegun(step); });
+void TEnviaEmailEmb::ShowStatus(const QString& StatusText) {
+    task_.post([this, StatusText] { emit stepBegun(StatusText); });
 }
 
 void TEnviaEmailEmb::report(const std::shared_future<SendOutcome>& outcome) {

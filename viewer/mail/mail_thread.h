@@ -15,7 +15,7 @@ struct MailOrder {
     QString recipients;
     QString subject;
     MailText text;
-    Path picture;
+    Path MailTempFolder;  ///< holds the picture, as MailImageName
     std::vector<Attachment> MailAttachments;
 };
 
@@ -43,7 +43,7 @@ signals:
 private:
     SendOutcome Execute(const MailOrder& order, const std::stop_token& holdBack,
                         const std::stop_token& abandon);
-    void announce(const QString& step);
+    void ShowStatus(const QString& StatusText);
     void report(const std::shared_future<SendOutcome>& outcome);
 
     std::stop_source holdBack_;

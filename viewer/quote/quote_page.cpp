@@ -155,7 +155,7 @@ bool QuotePage::paint(QPagedPaintDevice& device) const {
         std::min({device.logicalDpiX() / kUnitsPerInch, dots.width() / kSmallestPage.width(),
                   dots.height() / kSmallestPage.height()});
     painter.scale(dotsPerUnit, dotsPerUnit);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
     // The picture gets what the texts leave, so it can cover none of them.
     QRectF room({}, dots / dotsPerUnit);

@@ -6,8 +6,10 @@
 
 namespace zandor {
 
-std::optional<Path> askWhereToSave(QWidget* owner, const Path& proposal, const QString& filter) {
-    QFileDialog dialog(owner, {}, toText(proposal.parent_path()), filter);
+std::optional<Path> askWhereToSave(QWidget* owner, const Path& proposal, const FileKind& kind) {
+    QFileDialog dialog(owner, {}, toText(proposal.parent_path()));
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(kind.caption + " (" + kind.patterns + ')');
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(toText(proposal.extension()));
     dialog.selectFile(toText(proposal.filename()));

@@ -67,7 +67,10 @@ TEST_F(ViewerPicture, IsSavedAsJpegWholeOrNotAtAll) {
     choose(window(), "Salvararquivodeimagem1");
     EXPECT_THAT(namesIn(home() / "loja"), testing::ElementsAre("flor.v2.pes"));
 
-    dialogs.expect("Salvar como", [](QDialog& dialog) { dialog.accept(); });
+    dialogs.expect("Salvar como", [](QDialog& dialog) {
+        EXPECT_EQ(textOf(dialog, "fileTypeCombo"), "JPEG (*.jpg; *.jpeg; *.jpe; *.jfif)");
+        dialog.accept();
+    });
     choose(window(), "Salvararquivodeimagem1");
     EXPECT_EQ(QImageReader::imageFormat(toText(saved)), "jpeg");
     EXPECT_EQ(QImage(toText(saved)).size(), QSize(466, 213));

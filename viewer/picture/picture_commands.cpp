@@ -17,7 +17,8 @@ QAction* newSavePictureCommand(const ViewerContext& context, QWidget* owner) {
     const auto save = [&context, owner] {
         const QImage picture = RenderDesignPicture(context, kPagePictureBox).image;
         const Path proposal = Path(context.design.FileName()).replace_extension(".jpg");
-        if (const auto file = askWhereToSave(owner, proposal, "JPEG (*.jpg *.jpeg *.jpe *.jfif)"))
+        const FileKind jpeg{"JPEG (*.jpg; *.jpeg; *.jpe; *.jfif)", "*.jpg *.jpeg *.jpe *.jfif"};
+        if (const auto file = askWhereToSave(owner, proposal, jpeg))
             SavePictureAsJpeg(picture, *file);
     };
     QAction* command = newAction(owner, "Salvararquivodeimagem1", "Salvar arquivo de imagem", "picture");

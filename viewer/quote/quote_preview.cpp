@@ -108,7 +108,7 @@ void QuotePreview::print() {
 void QuotePreview::exportPdf() {
     const Path documents = toPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     const Path folder = platform::folderExists(documents) ? documents : documents.parent_path();
-    if (const auto file = askWhereToSave(this, folder / "tarvo.pdf", "PDF (*.pdf)"))
+    if (const auto file = askWhereToSave(this, folder / "tarvo.pdf", {"PDF (*.pdf)", "*.pdf"}))
         platform::replaceFile(*file, asBytes(RepEmb1.pdf(printer_.pageLayout()).toStdString()));
 }
 

@@ -22,7 +22,8 @@ INPUT "${here}/starting_rows.sql";
 ]])
 add_custom_command(OUTPUT ${starting_database}
     COMMAND ${CMAKE_COMMAND} -E rm -rf draft.fdb locks
-    COMMAND ${CMAKE_COMMAND} -E env FIREBIRD=${engine} FIREBIRD_LOCK=${CMAKE_CURRENT_BINARY_DIR}/locks
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
+        FIREBIRD=${engine} FIREBIRD_LOCK=${CMAKE_CURRENT_BINARY_DIR}/locks
         ${FIREBIRD_ISQL} -quiet -bail -charset UTF8 -user SYSDBA -input create.sql
     COMMAND chmod 644 draft.fdb
     COMMAND ${CMAKE_COMMAND} -E rename draft.fdb ${starting_database}

@@ -78,8 +78,9 @@ public:
 
 private:
     void countReadStep() {
-        if (++state_.recordCount % kStepsBetweenReports != 0)
+        if (++state_.recordCount < nextReport_) [[likely]]
             return;
+        nextReport_ += kStepsBetweenReports;
         requireFit(state_.recordCount <= kMostReadSteps, "the design has too many records");
         settleExtents();
         report_();
@@ -152,6 +153,7 @@ private:
     PassPlan plan_;
     const int maxStitchLen_;
     const std::function<void()> report_;
+    int nextReport_ = kStepsBetweenReports;
     ConversionState state_;
     Extents visited_ = {.left = INT32_MAX, .top = INT32_MAX, .right = INT32_MIN, .bottom = INT32_MIN};
 };

@@ -31,7 +31,11 @@ void ByteReader::refill() {
     fetched_ = start + unread_.size();
 }
 
-ByteWriter::ByteWriter(WriteAt writeAt) : writeAt_(std::move(writeAt)), buffer_(kBufferSize) {}
+ByteWriter::ByteWriter(WriteAt writeAt)
+    : writeAt_(std::move(writeAt)),
+      buffer_(kBufferSize + kSlack),
+      next_(buffer_.data()),
+      full_(next_ + kBufferSize) {}
 
 void ByteWriter::seek(std::uint64_t position) {
     flush();
@@ -58,8 +62,9 @@ void ByteWriter::patchWord(std::uint64_t offset, std::int64_t value) {
 }
 
 void ByteWriter::flush() {
-    writeAt_(flushed_, ByteView(buffer_).first(used_));
-    flushed_ += std::exchange(used_, 0);
+    const ByteView pending(buffer_.data(), std::exchange(next_, buffer_.data()));
+    writeAt_(flushed_, pending);
+    flushed_ += pending.size();
 }
 
 template <std::integral Number>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "codecs/bytes.h"
 
@@ -16,6 +15,8 @@ public:
     using ReadAt = std::function<std::size_t(std::uint64_t offset, std::span<std::uint8_t> buffer)>;
 
     ByteReader(std::uint64_t size, ReadAt readAt);
+    ByteReader(const ByteReader&) = delete;
+    ByteReader& operator=(const ByteReader&) = delete;
 
     std::uint64_t size() const { return size_; }
     std::uint64_t position() const { return fetched_ - unread_.size(); }
@@ -23,22 +24,22 @@ public:
 
     /// The next few bytes, fewer at the end of the data. The view holds until the next call.
     ByteView peek(std::size_t count) {
-        if (unread_.size() < count)
+        if (unread_.size() < count) [[unlikely]]
             refill();
         return unread_.first(std::min(count, unread_.size()));
     }
 
     void skip(std::size_t count) { unread_ = unread_.subspan(peek(count).size()); }
 
-    /// Nothing when the data end inside the record.
+    /// Null when the data end inside the record. It holds until the next call: a copy would cost more
+    /// than decoding it.
     template <std::size_t kSize>
-    std::optional<std::array<std::uint8_t, kSize>> take() {
-        if (peek(kSize).size() < kSize)
-            return std::nullopt;
-        std::array<std::uint8_t, kSize> record;
-        std::copy_n(unread_.begin(), kSize, record.begin());
+    const std::array<std::uint8_t, kSize>* take() {
+        if (unread_.size() < kSize && peek(kSize).size() < kSize) [[unlikely]]
+            return nullptr;
+        const std::uint8_t* record = unread_.data();
         unread_ = unread_.subspan(kSize);
-        return record;
+        return reinterpret_cast<const std::array<std::uint8_t, kSize>*>(record);
     }
 
     /// A header or a table, without moving the position. Bytes past the end count as zero.
@@ -64,18 +65,21 @@ public:
     using WriteAt = std::function<void(std::uint64_t offset, ByteView bytes)>;
 
     explicit ByteWriter(WriteAt writeAt);
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
 
-    std::uint64_t position() const { return flushed_ + used_; }
+    std::uint64_t position() const { return flushed_ + (next_ - buffer_.data()); }
     void seek(std::uint64_t position);
 
     /// Writes the low byte of each value, which for a negative one is its two's complement.
     template <typename... Values>
     void put(Values... values) {
-        if (used_ + sizeof...(values) > buffer_.size())
-            flush();
-        std::uint8_t* next = buffer_.data() + used_;
-        used_ += sizeof...(values);
+        static_assert(sizeof...(values) <= kSlack);
+        std::uint8_t* next = next_;
         ((*next++ = static_cast<std::uint8_t>(values)), ...);
+        next_ = next;
+        if (next >= full_) [[unlikely]]
+            flush();
     }
 
     /// Writes the low 16 bits of each value, low byte first.
@@ -94,9 +98,12 @@ public:
     void flush();
 
 private:
+    static constexpr std::size_t kSlack = 8;  ///< the room past full_, so that put() need not look first
+
     WriteAt writeAt_;
     Bytes buffer_;
-    std::size_t used_ = 0;
+    std::uint8_t* next_;
+    const std::uint8_t* full_;
     std::uint64_t flushed_ = 0;
 };
 

@@ -96,7 +96,7 @@ public:
     bool keepsLongMoves() const override { return true; }
 
     ReadResult read(StitchMove& move) override {
-        const std::optional<Record> record = in_.take<5>();
+        const Record* record = in_.take<5>();
         if (!record)
             return ReadResult::EndOfFile;
         const int function = (*record)[0] & kFunctionBits;

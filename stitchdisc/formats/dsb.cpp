@@ -13,7 +13,7 @@ constexpr std::uint8_t kStartColour = 0xE9;
 constexpr std::uint8_t kEnd = 0xF8;
 
 ReadResult readRecord(ByteReader& in, StitchMove& move) {
-    const auto record = in.take<3>();
+    const auto* record = in.take<3>();
     if (!record)
         return ReadResult::EndOfFile;
     const auto [control, y, x] = *record;

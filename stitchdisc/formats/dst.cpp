@@ -23,7 +23,7 @@ public:
     using ThreeByteDecoder::ThreeByteDecoder;
 
     ReadResult read(StitchMove& move) override {
-        const auto record = in_.take<kRecordSize>();
+        const auto* record = in_.take<kRecordSize>();
         if (!record)
             return ReadResult::EndOfFile;
         const auto [first, second, third] = *record;

@@ -35,13 +35,13 @@ public:
     }
 
     ReadResult read(StitchMove& move) override {
-        const std::optional<Record> record = in_.take<3>();
+        const Record* record = in_.take<3>();
         if (!record)
             return ReadResult::EndOfFile;
         const auto [y, x, control] = *record;
-        if (control == kEnd || record == kDiscEnd)
+        if (control == kEnd || *record == kDiscEnd)
             return ReadResult::End;
-        if (record == kNeedlePrefix && needleChangeFollows())
+        if (*record == kNeedlePrefix && needleChangeFollows())
             return ReadResult::Skipped;
 
         kZskSigns.decode(control, x & kMagnitudeBits, y & kMagnitudeBits, move);

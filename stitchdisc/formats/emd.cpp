@@ -57,7 +57,7 @@ public:
     explicit EmdDecoder(const Source& source) : Decoder(source) { in_.seek(kHeaderSize); }
 
     ReadResult read(StitchMove& move) override {
-        while (const auto pair = in_.take<2>()) {
+        while (const auto* pair = in_.take<2>()) {
             const auto [first, second] = *pair;
             if (first != kPairEscape) {
                 move.dx = static_cast<std::int8_t>(first);

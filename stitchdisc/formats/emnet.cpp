@@ -32,7 +32,7 @@ public:
     explicit EmnetDecoder(const Source& source) : Decoder(source) { in_.seek(kHeaderSize); }
 
     ReadResult read(StitchMove& move) override {
-        while (const auto pair = in_.take<2>()) {
+        while (const auto* pair = in_.take<2>()) {
             const auto [first, second] = *pair;
             if (first != kEscape) {
                 move.dx = decodeAxis(second);

@@ -28,7 +28,7 @@ public:
     using ThreeByteDecoder::ThreeByteDecoder;
 
     ReadResult read(StitchMove& move) override {
-        const auto record = in_.take<3>();
+        const auto* record = in_.take<3>();
         if (!record)
             return ReadResult::EndOfFile;
         const auto [y, x, control] = *record;

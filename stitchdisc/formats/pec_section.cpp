@@ -140,11 +140,11 @@ void PecSectionWriter::writeValue(int value) {
         out_.put(highByte(kLongStitch, value), value);
 }
 
-void PecSectionWriter::FinishPecSection(const Extents& extents, std::span<const ThumbnailCanvas> pictures) {
+void PecSectionWriter::FinishPecSection(const Extents& extents, std::span<const Bytes> pictures) {
     out_.put(0xFF);
     const auto picturesOffset = static_cast<std::int64_t>(out_.position() - stitchHeaderOffset_);
     requireFit(picturesOffset <= kLargestPicturesOffset, "the stitches are longer than PEC can say");
-    for (const ThumbnailCanvas& picture : pictures)
+    for (const Bytes& picture : pictures)
         writePicture(picture);
     out_.put(colourIndices_.size() - 1);
     out_.write(colourIndices_);
@@ -161,18 +161,17 @@ void PecSectionWriter::FinishPecSection(const Extents& extents, std::span<const 
 }
 
 /// 38 rows of 48 pixels: a frame with rounded corners around the picture.
-void PecSectionWriter::writePicture(const ThumbnailCanvas& picture) {
+void PecSectionWriter::writePicture(ByteView pixels) {
     const auto putEdge = [this] { out_.put(0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F); };
     out_.fill(6, 0);
     putEdge();
     out_.put(0x08, 0, 0, 0, 0, 0x10);
     out_.put(0x04, 0, 0, 0, 0, 0x20);
     out_.put(0x02, 0, 0, 0, 0, 0x40);
-    const Bytes pixels = picture.SampleThumbnail(ThumbnailCanvas::BitOrder::LeftmostLow);
     for (int row = 0; row < kPecPictureHeight; ++row) {
         const bool last = row == kPecPictureHeight - 1;
         out_.put(last ? 0x04 : 0x02);
-        out_.write(ByteView(pixels).subspan(row * kPecPictureWidth / 8, kPecPictureWidth / 8));
+        out_.write(pixels.subspan(row * kPecPictureWidth / 8, kPecPictureWidth / 8));
         out_.put(last ? 0x20 : 0x40);
     }
     out_.put(0x08, 0, 0, 0, 0, 0x10);

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "stitchdisc/formats/codec.h"
-#include "stitchdisc/formats/thumbnail_canvas.h"
 
 namespace zandor::stitchdisc {
 
@@ -26,8 +25,8 @@ public:
 
     void WritePesRecord(const StitchMove& move, const ConversionState& state);
 
-    /// `pictures` are the whole design and then each colour.
-    void FinishPecSection(const Extents& extents, std::span<const ThumbnailCanvas> pictures);
+    /// `pictures` are the whole design and then each colour, with the leftmost pixel in a byte's lowest bit.
+    void FinishPecSection(const Extents& extents, std::span<const Bytes> pictures);
 
 private:
     bool placeStart(const StitchMove& move, const ConversionState& state);
@@ -36,7 +35,7 @@ private:
     void writeGathered();
     void writeLongJump(Point way);
     void writeValue(int value);
-    void writePicture(const ThumbnailCanvas& picture);
+    void writePicture(ByteView pixels);
 
     ByteWriter& out_;
     const Bytes colourIndices_;

@@ -8,6 +8,7 @@
 #include "stitchdisc/formats/pec_section.h"
 #include "stitchdisc/formats/pes_reader.h"
 #include "stitchdisc/formats/pes_section.h"
+#include "stitchdisc/formats/thumbnail_canvas.h"
 
 namespace zandor::stitchdisc {
 namespace {
@@ -59,42 +60,50 @@ class PecThumbnails {
 public:
     explicit PecThumbnails(const DesignHeader& design)
         : scale_(static_cast<double>(kSide) / std::max({design.width, design.height, 1})),
-          shiftX_(design.width < design.height ? margin(design.width) : 0),
-          shiftY_(design.width < design.height ? 0 : margin(design.height)) {}
+          left_(design.width < design.height ? marginBeside(design.width) : Margin()),
+          top_(design.width < design.height ? Margin() : marginBeside(design.height)) {}
 
     void setCorner(Point corner) { corner_ = corner; }
 
     void draw(Point position) {
         canvas_.DrawThumbnailStep(
-            {pixel(position.x - corner_.x, shiftX_), pixel(position.y - corner_.y, shiftY_)});
+            {pixel(position.x - corner_.x, left_), pixel(position.y - corner_.y, top_)});
     }
 
     /// Keeps what was drawn since the last picture as that colour's, or as the whole design's for 0.
     void keepAs(std::size_t entry) {
-        pictures_.resize(std::max(pictures_.size(), entry + 1), canvas_);
-        pictures_[entry] = canvas_;
+        pictures_.resize(std::max(pictures_.size(), entry + 1));
+        pictures_[entry] = canvas_.SampleThumbnail(kPecPictureWidth, kPecPictureHeight,
+                                                   ThumbnailCanvas::BitOrder::LeftmostLow);
         canvas_.clear();
     }
 
     void parkPen() { canvas_.moveTo({32, 34}); }
 
-    std::span<const ThumbnailCanvas> pictures() const { return pictures_; }
+    std::span<const Bytes> pictures() const { return pictures_; }
 
 private:
     static constexpr int kSide = 30;
 
-    float margin(int size) const { return static_cast<float>((kSide - size * scale_) / 2); }
+    /// In whole pixels, for an even and for an odd pixel: a half rounds to the even neighbour.
+    using Margin = std::array<int, 2>;
 
-    int pixel(int fromCorner, float shift) const {
-        return static_cast<int>(std::lrint(static_cast<int>(fromCorner * scale_) + double{shift}));
+    Margin marginBeside(int size) const {
+        const double exact = static_cast<float>((kSide - size * scale_) / 2);
+        return {static_cast<int>(std::lrint(exact)), static_cast<int>(std::lrint(exact + 1)) - 1};
+    }
+
+    int pixel(int fromCorner, const Margin& margin) const {
+        const int scaled = static_cast<int>(fromCorner * scale_);
+        return scaled + margin[scaled & 1];
     }
 
     double scale_;
-    float shiftX_;
-    float shiftY_;
+    Margin left_;
+    Margin top_;
     Point corner_;
     ThumbnailCanvas canvas_{kPecPictureWidth, kPecPictureHeight, {kSide / 2, kSide / 2}};
-    std::vector<ThumbnailCanvas> pictures_;
+    std::vector<Bytes> pictures_;
 };
 
 class PesEncoder final : public Encoder {

@@ -56,7 +56,7 @@ PfaffDecoder::PfaffDecoder(const Source& source, ByteOrder order, std::uint64_t 
 }
 
 ReadResult PfaffDecoder::read(StitchMove& move) {
-    const auto record = in_.take<kRecordSize>();
+    const auto* record = in_.take<kRecordSize>();
     if (!record)
         return ReadResult::EndOfFile;
     const std::uint32_t first = numberIn(ByteView(*record).first(4), order_);

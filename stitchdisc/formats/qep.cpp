@@ -41,7 +41,7 @@ public:
     }
 
     ReadResult read(StitchMove& move) override {
-        const auto record = in_.take<5>();
+        const auto* record = in_.take<5>();
         if (!record)
             return ReadResult::EndOfFile;
         const auto type = static_cast<MoveState>((*record)[0] & kTypeBits);

@@ -65,8 +65,8 @@ private:
     static constexpr Block kFullPicture = {6102, kWidth, kHeight};
 
     void add(const Block& block, int entry, HeaderBuilder& header) const {
-        Bytes pixels = canvas_.reduced(block.width, block.height)
-                           .SampleThumbnail(ThumbnailCanvas::BitOrder::LeftmostHigh);
+        Bytes pixels =
+            canvas_.SampleThumbnail(block.width, block.height, ThumbnailCanvas::BitOrder::LeftmostHigh);
         const std::size_t offset = block.offset + entry * (2 + pixels.size());
         const ByteView before = ByteView(header).subspan(offset + 2);
         for (std::size_t i = 0; i < pixels.size(); ++i)

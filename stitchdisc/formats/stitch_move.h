@@ -102,10 +102,10 @@ struct Extents {
     int height() const { return bottom - top; }
 
     void include(Point point) {
-        left = std::min(left, point.x);
-        top = std::min(top, point.y);
-        right = std::max(right, point.x);
-        bottom = std::max(bottom, point.y);
+        if (point.x >= left && point.x <= right && point.y >= top && point.y <= bottom) [[likely]]
+            return;
+        *this = {std::min(left, point.x), std::min(top, point.y), std::max(right, point.x),
+                 std::max(bottom, point.y)};
     }
 };
 

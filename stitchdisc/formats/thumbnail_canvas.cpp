@@ -1,64 +1,84 @@
 #include "stitchdisc/formats/thumbnail_canvas.h"
 
+#include <bit>
 #include <cmath>
 
 namespace zandor::stitchdisc {
 namespace {
 
 /// A header that understates the design's size makes for points far outside, and for slow lines.
-constexpr int kFarthest = 256;
-
 Point withinReach(Point point) {
+    constexpr int kFarthest = 256;
     return {std::clamp(point.x, -kFarthest, kFarthest), std::clamp(point.y, -kFarthest, kFarthest)};
 }
 
-}  // namespace
-
-ThumbnailCanvas::ThumbnailCanvas(int width, int height, Point pen)
-    : width_(width), height_(height), pen_(pen), pixels_(static_cast<std::size_t>(width) * height) {}
-
-void ThumbnailCanvas::DrawThumbnailStep(Point point) {
-    Point at = withinReach(pen_);
-    const Point end = withinReach(point);
-    pen_ = point;
-
-    // Bresenham's line.
-    const int across = std::abs(end.x - at.x);
-    const int down = std::abs(end.y - at.y);
-    const Point step = {at.x < end.x ? 1 : -1, at.y < end.y ? 1 : -1};
+/// Bresenham's line.
+template <typename Visit>
+constexpr void forEachPixel(Point from, Point to, Visit visit) {
+    const Point step = {from.x < to.x ? 1 : -1, from.y < to.y ? 1 : -1};
+    const int across = (to.x - from.x) * step.x;
+    const int down = (to.y - from.y) * step.y;
     int error = across - down;
     for (int left = std::max(across, down); left >= 0; --left) {
-        if (contains(at))
-            pixels_[at.y * width_ + at.x] = 1;
+        visit(from);
         const bool goesAcross = 2 * error > -down;
         const bool goesDown = 2 * error < across;
-        at = {at.x + (goesAcross ? step.x : 0), at.y + (goesDown ? step.y : 0)};
+        from = {from.x + (goesAcross ? step.x : 0), from.y + (goesDown ? step.y : 0)};
         error += (goesDown ? across : 0) - (goesAcross ? down : 0);
     }
 }
 
-void ThumbnailCanvas::clear() {
-    std::ranges::fill(pixels_, 0);
+int nearest(int index, int from, int to) {
+    return static_cast<int>(std::lrint(static_cast<double>(index) * from / to));
 }
 
-Bytes ThumbnailCanvas::SampleThumbnail(BitOrder order) const {
-    Bytes bytes(pixels_.size() / 8);
-    for (std::size_t i = 0; i < pixels_.size(); ++i)
-        bytes[i / 8] |= pixels_[i] << (order == BitOrder::LeftmostLow ? i % 8 : 7 - i % 8);
-    return bytes;
-}
+}  // namespace
 
-ThumbnailCanvas ThumbnailCanvas::reduced(int width, int height) const {
-    const auto nearest = [](int index, int from, int to) {
-        return std::lrint(static_cast<double>(index) * from / to);
-    };
-    ThumbnailCanvas copy(width, height, {});
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            copy.pixels_[y * width + x] =
-                pixels_[nearest(y, height_, height) * width_ + nearest(x, width_, width)];
+constinit const std::array<ThumbnailCanvas::Patch, 64> ThumbnailCanvas::kShortLines = [] {
+    std::array<Patch, 64> lines = {};
+    for (int end = 0; end < std::ssize(lines); ++end) {
+        forEachPixel({kPatchMiddle, kPatchMiddle}, {end % kPatchSide, end / kPatchSide},
+                     [&](Point pixel) { lines[end] |= Patch{1} << (pixel.y * kPatchSide + pixel.x); });
     }
-    return copy;
+    return lines;
+}();
+
+ThumbnailCanvas::ThumbnailCanvas(int width, int height, Point pen)
+    : width_(width), height_(height), pen_(pen), patches_(static_cast<std::size_t>(width) * height) {}
+
+void ThumbnailCanvas::drawLongLine(Point to) {
+    forEachPixel(withinReach(pen_), withinReach(to), [this](Point pixel) {
+        if (contains(pixel))
+            patches_[indexOf(pixel)] |= Patch{1} << (kPatchMiddle * kPatchSide + kPatchMiddle);
+    });
+}
+
+void ThumbnailCanvas::clear() {
+    std::ranges::fill(patches_, 0);
+}
+
+std::vector<bool> ThumbnailCanvas::pixels() const {
+    std::vector<bool> pixels(patches_.size());
+    for (int index = 0; index < std::ssize(patches_); ++index) {
+        for (Patch rest = patches_[index]; rest != 0; rest &= rest - 1) {
+            const int bit = std::countr_zero(rest);
+            const Point pixel = {index % width_ + bit % kPatchSide - kPatchMiddle,
+                                 index / width_ + bit / kPatchSide - kPatchMiddle};
+            if (contains(pixel))
+                pixels[indexOf(pixel)] = true;
+        }
+    }
+    return pixels;
+}
+
+Bytes ThumbnailCanvas::SampleThumbnail(int width, int height, BitOrder order) const {
+    const std::vector<bool> drawn = pixels();
+    Bytes bytes(width * height / 8);
+    for (int i = 0; i < width * height; ++i) {
+        if (drawn[indexOf({nearest(i % width, width_, width), nearest(i / width, height_, height)})])
+            bytes[i / 8] |= 1 << (order == BitOrder::LeftmostLow ? i % 8 : 7 - i % 8);
+    }
+    return bytes;
 }
 
 }  // namespace zandor::stitchdisc

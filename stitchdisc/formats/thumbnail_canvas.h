@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "codecs/bytes.h"
@@ -13,31 +14,47 @@ class ThumbnailCanvas {
 public:
     enum class BitOrder { LeftmostLow, LeftmostHigh };
 
-    /// The width is a multiple of 8.
     ThumbnailCanvas(int width, int height, Point pen);
 
     void moveTo(Point point) { pen_ = point; }
 
     /// Draws a line from the pen to the point, with both its ends, and leaves the pen there.
-    void DrawThumbnailStep(Point point);
+    void DrawThumbnailStep(Point point) {
+        const auto column = static_cast<unsigned>(point.x - pen_.x + kPatchMiddle);
+        const auto row = static_cast<unsigned>(point.y - pen_.y + kPatchMiddle);
+        if ((column | row) < kPatchSide && contains(pen_))
+            patches_[indexOf(pen_)] |= kShortLines[row * kPatchSide + column];
+        else
+            drawLongLine(point);
+        pen_ = point;
+    }
 
     void clear();
 
-    /// Row after row, eight pixels a byte.
-    Bytes SampleThumbnail(BitOrder order) const;
-
-    /// A smaller picture, each of whose pixels is the nearest one of this.
-    ThumbnailCanvas reduced(int width, int height) const;
+    /// The picture at that size, row after row and eight pixels a byte. Each pixel is the canvas's nearest.
+    Bytes SampleThumbnail(int width, int height, BitOrder order) const;
 
 private:
+    // At this scale nearly every stitch is a few pixels long, and there may be millions. So each pixel
+    // has a patch, one bit for each of the 8 by 8 pixels around it, and a short line is one ready mask.
+    using Patch = std::uint64_t;
+    static constexpr int kPatchSide = 8;
+    static constexpr int kPatchMiddle = 3;
+    static const std::array<Patch, 64> kShortLines;  ///< from the middle to each pixel of a patch
+
     bool contains(Point point) const {
         return point.x >= 0 && point.x < width_ && point.y >= 0 && point.y < height_;
     }
 
+    int indexOf(Point point) const { return point.y * width_ + point.x; }
+
+    void drawLongLine(Point to);
+    std::vector<bool> pixels() const;
+
     int width_;
     int height_;
     Point pen_;
-    std::vector<char> pixels_;
+    std::vector<Patch> patches_;
 };
 
 }  // namespace zandor::stitchdisc

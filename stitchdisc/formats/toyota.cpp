@@ -16,10 +16,10 @@ public:
     using ThreeByteDecoder::ThreeByteDecoder;
 
     ReadResult read(StitchMove& move) override {
-        const auto record = in_.take<3>();
+        const auto* record = in_.take<3>();
         if (!record)
             return ReadResult::EndOfFile;
-        if (record == kEndRecord)
+        if (*record == kEndRecord)
             return ReadResult::End;
 
         const auto [control, y, x] = *record;

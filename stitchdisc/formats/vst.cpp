@@ -48,7 +48,7 @@ public:
     explicit VstDecoder(const Source& source) : Decoder(source) { in_.seek(kHeaderSize); }
 
     ReadResult read(StitchMove& move) override {
-        const auto record = in_.take<3>();
+        const auto* record = in_.take<3>();
         if (!record)
             return ReadResult::EndOfFile;
         const auto [x, y, code] = *record;

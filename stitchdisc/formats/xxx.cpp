@@ -78,7 +78,7 @@ public:
 
 private:
     ReadResult readPair(StitchMove& move) {
-        const auto pair = in_.take<2>();
+        const auto* pair = in_.take<2>();
         if (!pair)
             return ReadResult::EndOfFile;
         move.dx = static_cast<std::int8_t>((*pair)[0]);
@@ -87,7 +87,7 @@ private:
     }
 
     ReadResult readLongMove(StitchMove& move) {
-        const auto record = in_.take<5>();
+        const auto* record = in_.take<5>();
         if (!record)
             return ReadResult::EndOfFile;
         if ((*record)[0] == kLongJump)

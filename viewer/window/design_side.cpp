@@ -2,11 +2,17 @@
 
 #include <QBoxLayout>
 #include <QMenu>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "common/windows/widgets.h"
 #include "viewer/art/icons.h"
+#include "viewer/colours/colour_buttons.h"
+#include "viewer/colours/colour_strip.h"
+#include "viewer/colours/colour_table_window.h"
+#include "viewer/colours/ground_choosers.h"
+#include "viewer/colours/parts_panel.h"
 #include "viewer/mail/mail_pane.h"
 #include "viewer/panel/design_preview.h"
 #include "viewer/panel/facts_row.h"
@@ -35,21 +41,28 @@ DesignSide::DesignSide(const ViewerContext& context, const ViewerDialogs& dialog
     addDesignMenu(threadNames);
 
     auto* facts = new FactsRow(context);
+    connect(facts, &FactsRow::clicked, dialogs.FormColorView, &TFormColorView::showModally);
 
-    auto* column = new QVBoxLayout;
+    auto* column = new QVBoxLayout(new QWidget);
+    column->setContentsMargins({});
     column->setSpacing(4);
     column->addWidget(Lirse, 1);
     column->addLayout(newToolRow());
+    column->addWidget(new ColourStrip(context));
+    column->addWidget(new ColourButtons(context, *dialogs.FormParte, *dialogs.FormParteRGB));
     column->addWidget(facts);
     column->addWidget(newPriceRow(threadNames));
 
-    auto* withParts = new QHBoxLayout;
-    withParts->addLayout(column, 1);
+    auto* withParts = new QSplitter;
+    withParts->setChildrenCollapsible(false);
+    withParts->addWidget(column->parentWidget());
+    withParts->addWidget(new PartsPanel(context));
+    withParts->setStretchFactor(0, 1);
 
     PageControlEnviar->setFixedHeight(kSendPanelHeight);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
-    whole->addLayout(withParts, 1);
+    whole->addWidget(withParts, 1);
     whole->addWidget(PageControlEnviar);
 }
 
@@ -82,10 +95,14 @@ void DesignSide::addDesignMenu(QAction* threadNames) {
     menu->addAction(refresh);
     menu->addAction(newDefinePriceCommand(context_, *dialogs_.fDefinirPreco));
     menu->addAction(threadNames);
+    menu->addAction(newBaseColourCommand(*dialogs_.FormCaixaCorRGB,
+                                         std::bind_front(&DesignPreview::setBaseColour, Lirse)));
     menu->addAction(newSavePictureCommand(context_, this));
     menu->addAction(newCopyPictureCommand(context_, this));
     menu->addAction(dialogs_.FormMail->newPrintCommand());
     menu->addAction(newHiddenMailItem(this));
+    menu->addAction(
+        newBackColourCommand(*dialogs_.fColorBack, std::bind_front(&DesignPreview::setBackColour, Lirse)));
     Lirse->setMenu(*menu);
 }
 

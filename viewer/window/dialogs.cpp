@@ -3,6 +3,9 @@
 #include "common/windows/profile_window.h"
 #include "design/design_window.h"
 #include "platform/desktop/qt_text.h"
+#include "viewer/colours/colour_table_window.h"
+#include "viewer/colours/ground_choosers.h"
+#include "viewer/colours/part_windows.h"
 #include "viewer/mail/items_dialog.h"
 #include "viewer/model/current_design.h"
 #include "viewer/options/database_windows.h"
@@ -29,14 +32,17 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     QObject::connect(fConfigFileOpen, &TfConfigFileOpen::priceGridWanted, fConfDB, &QDialog::open);
 
     say("Criando form Partes RGB");
+    FormParteRGB = new TFormParteRGB(context, mainWindow);
 
     say("Criando form MSG Copy");
 
     say("Criando form MSG Moniatura");
 
     say("Criando form Caixa Cor RGB");
+    FormCaixaCorRGB = new TFormCaixaCorRGB(context.folders, mainWindow);
 
     say("Criando form Partes");
+    FormParte = new TFormParte(context, mainWindow);
 
     // The profile window brings the logo window, and that the message window. It belongs to the settings
     // dialog, which would otherwise block it while it shows.
@@ -55,10 +61,12 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     FormChMail = new TFormChMail(mainWindow);
 
     say("Criando form Color View");
+    FormColorView = new TFormColorView(context.design, mainWindow);
 
     say("Criando form Folder");
 
     say("Criando form Color Back");
+    fColorBack = new TfColorBack(mainWindow);
 
     say("Criando form AtualizaMidia");
 

@@ -10,12 +10,18 @@ class QWidget;
 
 namespace zandor {
 
+class TfColorBack;
 class TfConfigFileOpen;
 class TfDefinirCores;
 class TfDefinirPreco;
 class TFormChMail;
 class TFormEstatistica;
 class TFormMail;
+class TFormCaixaCorRGB;
+class TFormColorView;
+class TFormEstatistica;
+class TFormParte;
+class TFormParteRGB;
 class TfV;
 
 /// Tells the user which step of the start is running.
@@ -30,6 +36,11 @@ struct ViewerDialogs {
     TfConfigFileOpen* fConfigFileOpen;
     TFormMail* FormMail;
     TFormChMail* FormChMail;
+    TFormParteRGB* FormParteRGB;
+    TFormCaixaCorRGB* FormCaixaCorRGB;
+    TFormParte* FormParte;
+    TFormColorView* FormColorView;
+    TfColorBack* fColorBack;
     TFormEstatistica* FormEstatistica;
     TfV* fV;
 };

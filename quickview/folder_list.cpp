@@ -1,21 +1,14 @@
 #include "quickview/folder_list.h"
 
 #include "platform/desktop/qt_text.h"
-#include "platform/text.h"
+#include "platform/folder_list.h"
 
 namespace zandor {
 
 QStringList ListFolderFiles(const Path& folder, std::string_view masks) {
-    const std::string upperMasks = platform::upperCase(masks);
     QStringList names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string extension = platform::upperExtension(entry.path());
-        if (!extension.empty() && upperMasks.find(extension) != std::string::npos)
-            names += toText(entry.path().filename());
-    }
-    if (error)
-        throw FileError(folder, static_cast<std::errc>(error.value()));
+    for (const Path& entry : platform::entriesMatching(folder, masks))
+        names += toText(entry.filename());
     names.sort(Qt::CaseInsensitive);
     return names;
 }

@@ -3,6 +3,8 @@
 #include "common/windows/profile_window.h"
 #include "design/design_window.h"
 #include "platform/desktop/qt_text.h"
+#include "viewer/browse/folder_window.h"
+#include "viewer/browse/thumbnail_progress.h"
 #include "viewer/colours/colour_table_window.h"
 #include "viewer/colours/ground_choosers.h"
 #include "viewer/colours/part_windows.h"
@@ -37,6 +39,7 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     say("Criando form MSG Copy");
 
     say("Criando form MSG Moniatura");
+    FormMSGGMoniatura = new TFormMSGGMoniatura(mainWindow);
 
     say("Criando form Caixa Cor RGB");
     FormCaixaCorRGB = new TFormCaixaCorRGB(context.folders, mainWindow);
@@ -64,6 +67,7 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     FormColorView = new TFormColorView(context.design, mainWindow);
 
     say("Criando form Folder");
+    FFolder = new TFFolder(context, mainWindow);
 
     say("Criando form Color Back");
     fColorBack = new TfColorBack(mainWindow);

@@ -14,6 +14,7 @@
 #include "common/windows/widgets.h"
 #include "platform/desktop/window_messages.h"
 #include "viewer/art/icons.h"
+#include "viewer/browse/browse_pane.h"
 #include "viewer/mail/mail_pane.h"
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_price.h"
@@ -34,6 +35,7 @@ TTZDV::TTZDV(const ViewerContext& context, const QString& version, const StartPr
     : context_(context),
       FormMainStorage(placementFile(context.folders), "MainForm"),
       dialogs_(context, this, say),
+      browser_(new BrowsePane(context, FormMainStorage, *dialogs_.FFolder, *dialogs_.FormMSGGMoniatura)),
       designSide_(new DesignSide(context, dialogs_)),
       statusBar_(new MainStatusBar) {
     setObjectName("TZDV");
@@ -57,7 +59,7 @@ QWidget* TTZDV::newBrowsingSide(const QString& version) {
     auto* side = named<QWidget>("PanelLeft");
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins({});
-    column->addStretch(1);
+    column->addWidget(browser_, 1);
     column->addWidget(newBottomStrip(version));
     return side;
 }
@@ -108,7 +110,7 @@ void TTZDV::restorePlacement() {
 }
 
 void TTZDV::begin(const Path& design) {
-    context_.design.SetFileName(design);
+    browser_->begin(design);
 }
 
 void TTZDV::receive(const platform::WindowMessage& message) {

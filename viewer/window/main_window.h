@@ -12,6 +12,7 @@ namespace platform {
 struct WindowMessage;
 }
 
+class BrowsePane;
 class DesignSide;
 class MainStatusBar;
 
@@ -48,6 +49,7 @@ private:
     FormStorage FormMainStorage;
     TEmbConvert EmbConvert;  ///< no command of the viewer converts, so it stays unconnected
     ViewerDialogs dialogs_;
+    BrowsePane* browser_;
     DesignSide* designSide_;
     MainStatusBar* statusBar_;
 };

@@ -10,6 +10,11 @@
 #include "tests/stitchdisc/discs/memory_disc.h"
 #include "tests/support/restrictions.h"
 
+/// LibDsk loses a buffer each time that it refuses a file as no ImageDisk image.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:imd_open\n";
+}
+
 namespace zandor::stitchdisc {
 namespace {
 

@@ -1,14 +1,6 @@
-#include <QAbstractEventDispatcher>
-
 #include "bench/support.h"
-#include "common/windows/application.h"
+#include "bench/viewer_bench.h"
 #include "tests/support/design_builder.h"
-#include "tests/support/home.h"
-#include "tests/support/installation.h"
-#include "tests/support/locations.h"
-#include "thumbnail/host/emb_thumbnail.h"
-#include "thumbnail/host/thumbnail_library.h"
-#include "viewer/startup/viewer.h"
 
 using namespace zandor;
 
@@ -16,38 +8,21 @@ namespace {
 
 constexpr int kRounds = 21;
 
-/// Lets the window lay itself out and paint, until it has nothing left to do.
-void settle() {
-    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
-    }
-}
-
 /// Throws unless the window has all that the figure claims to include.
-void checkShown(const QWidget& window) {
+void checkShown(const bench::RunningViewer& viewer) {
     for (const char* name : {"PanelGrafCor29", "PanelCor29", "MainPanel29"}) {
-        const auto* item = window.findChild<QWidget*>(name);
+        const auto* item = viewer.window().findChild<QWidget*>(name);
         if (item == nullptr || !item->isVisible())
             throw std::runtime_error(std::string(name) + " is not shown");
     }
-    for (const auto* picture : window.findChild<QWidget*>("PanelView")->findChildren<TEmbThumbnail*>()) {
-        if (!picture->visibleRegion().isEmpty() && !picture->isPictureReady())
-            throw std::runtime_error(picture->objectName().toStdString() + " is not painted");
-    }
+    if (!viewer.hasPainted("PanelView"))
+        throw std::runtime_error("the design is not painted");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const test::FreshHome home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const Application application(argc, argv);
-    ThumbnailLibrary thumbnails(test::builtFile("libtsembzd.so"));
-    Viewer viewer(test::install(), thumbnails, {.online = [] { return false; }});
-    if (!viewer.start({}))
-        return 1;
-    QWidget& window = viewer.window();
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(1280, 720);
+    const bench::RunningViewer viewer(argc, argv);
 
     // Each round has a new file, so that no cache answers, and starts from empty panes.
     const Bytes design =
@@ -55,24 +30,22 @@ int main(int argc, char** argv) {
     CurrentDesign& current = viewer.context().design;
     int round = 0;
     Path file;
+    const auto select = [&](const Path& path) {
+        current.SetFileName(path);
+        bench::RunningViewer::settle();
+    };
     const auto prepare = [&] {
         file = test::writeFile("matrizes/" + std::to_string(++round) + ".dst", design);
-        current.SetFileName({});
-        settle();
+        select({});
     };
 
-    const double selecting = bench::secondsOf(
-        [&] {
-            current.SetFileName(file);
-            settle();
-        },
-        kRounds, prepare);
-    checkShown(window);
+    const double selecting = bench::secondsOf([&] { select(file); }, kRounds, prepare);
+    checkShown(viewer);
 
-    const QSize picture = window.findChild<QWidget*>("Emb1")->size();
+    const QSize picture = viewer.window().findChild<QWidget*>("Emb1")->size();
     const double loadingAndDrawing = bench::secondsOf(
         [&] {
-            const auto control = thumbnails.create();
+            const auto control = viewer.context().thumbnails.create();
             control->Load(file);
             control->Picture(picture);
         },

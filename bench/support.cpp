@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 
 #include "codecs/dst_record.h"
@@ -55,6 +56,17 @@ double bareLoopSeconds(std::span<const Path> files) {
             benchmark::DoNotOptimize(x + y);
         }
     });
+}
+
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    double kilobytes = 0;
+    if (!(status >> kilobytes))
+        throw std::runtime_error("the kernel does not tell the peak memory");
+    return kilobytes / 1024;
 }
 
 void Report::ratio(std::string_view what, double seconds, double yardstickSeconds, double limit) {

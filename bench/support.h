@@ -16,6 +16,9 @@ double secondsOf(const std::function<void()>& work, int rounds = 9,
 /// The common yardstick: one thread reads these ".dst" files and sums their moves through lookup tables.
 double bareLoopSeconds(std::span<const Path> files);
 
+/// The most memory that this process has held so far.
+double peakMegabytes();
+
 /// Prints figures beside their limits, and remembers whether one was over.
 class Report {
 public:

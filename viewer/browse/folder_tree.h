@@ -18,6 +18,9 @@ public:
     void expandOnSelection() { expandsOnSelection_ = true; }
 
 protected:
+    FolderModel& folders() const { return folders_; }
+    CurrentFolder& openFolder() const { return folder_; }
+
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

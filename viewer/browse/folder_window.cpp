@@ -1,12 +1,13 @@
 #include "viewer/browse/folder_window.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPushButton>
 
 #include "common/windows/widgets.h"
+#include "viewer/browse/editable_folder_tree.h"
 #include "viewer/browse/folder_model.h"
-#include "viewer/browse/folder_tree.h"
 #include "viewer/model/current_folder.h"
 
 namespace zandor {
@@ -21,7 +22,7 @@ TFFolder::TFFolder(const ViewerContext& context, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool),
       folder_(context.folder),
       LMDShellFolder(new FolderModel(context.folders, this)),
-      shTree(new FolderTree(*LMDShellFolder, context.folder)),
+      shTree(new EditableFolderTree(*LMDShellFolder, context.folder)),
       PanelFolde(named<QWidget>("PanelFolde")),
       column_(new QVBoxLayout(this)),
       storage_(placementFile(context.folders), "FolderForm") {
@@ -73,6 +74,7 @@ QLayout* TFFolder::newButtonRow() {
     auto* newFolder = named<QPushButton>("btnNovaPasta", "Criar Nova Pasta");
     auto* cancel = named<QPushButton>("btnCancelar", "Cancelar");
     auto* done = named<QPushButton>("bjnOK", "Fechar");
+    connect(newFolder, &QPushButton::clicked, &shTree->newFolderCommand(), &QAction::trigger);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(done, &QPushButton::clicked, this, &QWidget::close);
 

@@ -9,8 +9,8 @@ class QBoxLayout;
 
 namespace zandor {
 
+class EditableFolderTree;
 class FolderModel;
-class FolderTree;
 
 /// The window "Pasta", which holds the thumbnail tab's folder tree while that is not docked.
 class TFFolder : public QWidget {
@@ -37,7 +37,7 @@ private:
 
     CurrentFolder& folder_;
     FolderModel* LMDShellFolder;
-    FolderTree* shTree;
+    EditableFolderTree* shTree;
     QWidget* PanelFolde;
     QBoxLayout* column_;
     FormStorage storage_;

@@ -39,6 +39,7 @@ PriceRow::PriceRow(const ViewerContext& context)
     cbAspecto->setToolTip("Aspecto");
     cbAspecto->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
+    hoopLine_->setSpacing(6);
     hoopLine_->addWidget(new QLabel("Bastidor"));
     hoopLine_->addWidget(Hoop, 1);
     auto* grid = new QGridLayout(this);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# lint.sh              checks formatting and lint; the release build must have run
+# lint.sh              checks layers, formatting and lint; the release build must have run
 # lint.sh PATH...      the same for these files and folders only
 # lint.sh format       formats every source in place
 set -euo pipefail
@@ -16,6 +16,7 @@ if [[ ${1-} == format ]]; then
     exit
 fi
 
+scripts/check_layers.py
 sources "$@" | xargs -0 clang-format-16 --dry-run --Werror
 sources "$@" | grep -z '\.cpp$' |
     xargs -0 -n 1 -P "${JOBS:-$(nproc)}" clang-tidy-16 -p build --quiet \

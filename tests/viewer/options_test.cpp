@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest/qtest_widgets.h>
 #include <QtTest/qtestkeyboard.h>
@@ -70,6 +73,30 @@ TEST_F(ViewerSettings, AreStoredAndAppliedOnlyWhenConfirmed) {
     EXPECT_EQ(context().config.FileFilter(), "*.jef;*.pes");
     EXPECT_TRUE(context().config.isOn(switches::Dispositivo_Rede));
     inDialog([](QDialog& dialog) { EXPECT_EQ(textOf(dialog, "EditFileEXPOpen"), "/opt/meu editor"); }, "OK");
+}
+
+TEST_F(ViewerSettings, AStyleIsAppliedAtOnceAndAtTheNextStart) {
+    const auto colour = [this] { return window().palette().color(QPalette::Window).name(); };
+    const auto apply = [this](int style) {
+        inDialog(
+            [style](QDialog& dialog) {
+                dialog.findChild<QTabWidget*>()->setCurrentIndex(2);
+                child<QListWidget>(dialog, "ListBoxLoadedStyles").setCurrentRow(style);
+                click(dialog, "BtnApply");
+            },
+            "Cancelar");
+    };
+    start();
+    const QString desktops = colour();
+
+    apply(1);
+    EXPECT_TRUE(eventually([&] { return colour() == "#faeaf0"; }));
+    QApplication::setPalette(QPalette());
+    start();
+    EXPECT_EQ(colour(), "#faeaf0");
+
+    apply(4);
+    EXPECT_TRUE(eventually([&] { return colour() == desktops; }));
 }
 
 TEST_F(ViewerSettings, StartOnlyTheProgramsThatAreInstalled) {

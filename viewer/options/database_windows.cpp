@@ -11,6 +11,23 @@
 
 namespace zandor {
 
+QWidget* newPriceGrid(TfbDM& fbDM) {
+    return new DataGrid(
+        &fbDM.Precos_base,
+        {{"TIPO", 0, true}, {"PRECO_MIL_PONTOS", 82}, {"PRECO_TROCA", 66}, {"PRECO_PARADA", 66}},
+        DataGrid::Editing::Automatic);
+}
+
+QWidget* newHoopGrid(TfbDM& fbDM) {
+    const QColor grey = QPalette().color(QPalette::Window);
+    return new DataGrid(&fbDM.Bastidor,
+                        {{"BASTIDOR", 0, true, grey},
+                         {"LARGURA", 67, true, grey},
+                         {"ALTURA", 60, true, grey},
+                         {"PONTOS_MINIMO", 110}},
+                        DataGrid::Editing::Automatic);
+}
+
 TfConfDB::TfConfDB(TfbDM& fbDM, QWidget* parent) : QDialog(parent) {
     setObjectName("fConfDB");
     setWindowTitle("Configurações");
@@ -20,13 +37,8 @@ TfConfDB::TfConfDB(TfbDM& fbDM, QWidget* parent) : QDialog(parent) {
     auto* navigator =
         new DataNavigator(&fbDM.Bastidor, {First, Prior, Next, Last, Post, Cancel, Refresh, ApplyUpdates});
     navigator->setObjectName("DBNavigator1");
-    const QColor grey = palette().color(QPalette::Window);
-    auto* grid = named<DataGrid>("DBGridPreco", &fbDM.Bastidor,
-                                 QList<GridColumn>{{"BASTIDOR", 0, true, grey},
-                                                   {"LARGURA", 67, true, grey},
-                                                   {"ALTURA", 60, true, grey},
-                                                   {"PONTOS_MINIMO", 110}},
-                                 DataGrid::Editing::Automatic);
+    QWidget* grid = newHoopGrid(fbDM);
+    grid->setObjectName("DBGridPreco");
     auto* close = named<QPushButton>("btnFechar", "Fechar");
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,6 +6,10 @@ namespace zandor {
 
 class TfbDM;
 
+/// The price rows in use, and the hoops of the chosen machine.
+QWidget* newPriceGrid(TfbDM& fbDM);
+QWidget* newHoopGrid(TfbDM& fbDM);
+
 /// The hoops of the chosen machine, for support staff.
 class TfConfDB : public QDialog {
 public:

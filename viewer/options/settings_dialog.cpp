@@ -16,6 +16,8 @@
 #include "common/net/elevated_start.h"
 #include "common/windows/messages.h"
 #include "common/windows/widgets.h"
+#include "viewer/options/database_windows.h"
+#include "viewer/options/visual_styles.h"
 
 namespace zandor {
 namespace {
@@ -45,6 +47,7 @@ TfConfigFileOpen::TfConfigFileOpen(const ViewerContext& context, QWidget* parent
 
     auto* tabs = new QTabWidget;
     tabs->addTab(newGeneralTab(), "Geral");
+    tabs->setTabVisible(tabs->addTab(newPriceTab(context.fbDM), "Paramentro para calculos do preço"), false);
     tabs->addTab(newStyleTab(), "Style");
     QDialogButtonBox* buttons = okAndCancelButtons(*this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("BitBtn1");
@@ -139,13 +142,25 @@ QPushButton* TfConfigFileOpen::newProgramButton(const QString& name, const QStri
     return button;
 }
 
+QWidget* TfConfigFileOpen::newPriceTab(TfbDM& fbDM) {
+    auto* advanced = named<QPushButton>("btnAvancado", "Avançado");
+    connect(advanced, &QPushButton::clicked, this, &TfConfigFileOpen::priceGridWanted);
+    advanced->hide();
+
+    auto* tab = new QWidget;
+    auto* column = new QVBoxLayout(tab);
+    column->addWidget(newPriceGrid(fbDM));
+    column->addWidget(newHoopGrid(fbDM));
+    column->addWidget(advanced, 0, Qt::AlignRight);
+    return tab;
+}
+
 QWidget* TfConfigFileOpen::newStyleTab() {
     auto* apply = named<QPushButton>("BtnApply", "Aplicar");
     apply->setAutoDefault(false);
-    connect(apply, &QPushButton::clicked, this, guarded(this, [this] {
-                if (const QListWidgetItem* style = ListBoxLoadedStyles->currentItem())
-                    config_.setStyle(ListBoxLoadedStyles->currentRow(), style->text());
-            }));
+    connect(apply, &QPushButton::clicked, this, guarded(this, [this] { BtnApplyClick(); }));
+    ListBoxLoadedStyles->addItems(visualStyleNames());
+    ListBoxLoadedStyles->setCurrentRow(config_.StyleIndex());
 
     auto* tab = new QWidget;
     auto* column = new QVBoxLayout(tab);
@@ -154,8 +169,11 @@ QWidget* TfConfigFileOpen::newStyleTab() {
     return tab;
 }
 
-void TfConfigFileOpen::selectStoredStyle() {
-    ListBoxLoadedStyles->setCurrentRow(config_.StyleIndex());
+void TfConfigFileOpen::BtnApplyClick() {
+    if (const QListWidgetItem* style = ListBoxLoadedStyles->currentItem()) {
+        applyVisualStyle(ListBoxLoadedStyles->currentRow());
+        config_.setStyle(ListBoxLoadedStyles->currentRow(), style->text());
+    }
 }
 
 bool TfConfigFileOpen::Execute() {

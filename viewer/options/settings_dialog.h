@@ -26,9 +26,6 @@ public:
     /// Shows the dialog and stores what the user confirms; true then. Throws FileError.
     bool Execute();
 
-    /// Selects the stored entry of the style list, when the list has it.
-    void selectStoredStyle();
-
 signals:
     void profileWanted();
     /// By Ctrl+Shift with the left mouse button held and any key, which is for support staff.
@@ -51,9 +48,11 @@ private:
     QLayout* newEditorFields();
     QLayout* newSwitchGroups();
     QLayout* newButtonRow();
+    QWidget* newPriceTab(TfbDM& fbDM);
     QWidget* newStyleTab();
     TtsCheckBox* newSwitchBox(Switch which, const QString& name, const QString& caption);
     QPushButton* newProgramButton(const QString& name, const QString& caption, const Path& program);
+    void BtnApplyClick();
     void load();
     void store();
 

@@ -6,7 +6,7 @@
 #include "common/windows/update_offer.h"
 #include "platform/file_version.h"
 #include "platform/folders.h"
-#include "viewer/options/settings_dialog.h"
+#include "viewer/options/visual_styles.h"
 
 namespace zandor {
 
@@ -14,26 +14,33 @@ Viewer::Viewer(Common folders, ThumbnailLibrary& thumbnails, Surroundings surrou
     : folders_(std::move(folders)),
       surroundings_(std::move(surroundings)),
       version_(QString::fromStdString(platform::GetFileVersionText(platform::programFile()))),
-      config_(folders_.UserDataDir),
+      splash_(fillProfileAndGreet()),
+      config_(readSettings()),
       design_(thumbnails),
       price_(design_, config_, fbDM),
       context_{folders_, surroundings_, thumbnails, records_, config_, fbDM, DME, folder_, design_, price_} {
+    // Before the windows are made, so that none has to be restyled.
+    splash_->say("Restaurando stilo");
+    applyVisualStyle(config_.StyleIndex());
+
+    splash_->say("Criando estrutura de dados");
+    TZDV = std::make_unique<TTZDV>(context_, version_, std::bind_front(&TFormSplash::say, splash_.get()));
+    splash_->say("Restourando parâmentros ");
+    TZDV->restorePlacement();
+}
+
+std::unique_ptr<TFormSplash> Viewer::fillProfileAndGreet() {
     // A shop without a complete profile can still see and price its designs.
     runGuarded(nullptr, [this] { DME.AddEmitente(); });
+    return std::make_unique<TFormSplash>(version_);
+}
 
-    splash_ = std::make_unique<TFormSplash>(version_);
-    const StartProgress say = [this](const QString& step) { splash_->say(step); };
-    say("Carregando váriáveis do sistema...");
-    say("Restaurando valores de exibição");
-    say("Criando arquivo de inicialização do sistema");
-    say("Exibição de informções dos bordados");
-    say("Criando estrutura de dados");
-    TZDV = std::make_unique<TTZDV>(context_, version_, say);
-    say("Exibição dos elementos da tela");
-    say("Restourando parâmentros ");
-    TZDV->restorePlacement();
-    say("Restaurando stilo");
-    TZDV->dialogs().fConfigFileOpen->selectStoredStyle();
+ViewerConfig Viewer::readSettings() const {
+    for (const char* step :
+         {"Carregando váriáveis do sistema...", "Restaurando valores de exibição",
+          "Criando arquivo de inicialização do sistema", "Exibição de informções dos bordados"})
+        splash_->say(step);
+    return ViewerConfig(folders_.UserDataDir);
 }
 
 bool Viewer::start(const Path& design) {

@@ -33,6 +33,8 @@ public:
     const ViewerContext& context() const { return context_; }
 
 private:
+    std::unique_ptr<TFormSplash> fillProfileAndGreet();
+    ViewerConfig readSettings() const;
     bool findDatabase();
     void openTables();
     void lookForUpdate();
@@ -42,15 +44,15 @@ private:
     const QString version_;
     TDM DM;
     TDME DME;
-    TfbDM fbDM;
+    std::unique_ptr<TFormSplash> splash_;
     ViewerConfig config_;
+    TfbDM fbDM;
     DesignRecords records_;
     CurrentFolder folder_;
     CurrentDesign design_;
     CurrentPrice price_;
     const ViewerContext context_;
 
-    std::unique_ptr<TFormSplash> splash_;
     std::unique_ptr<TTZDV> TZDV;
     BackgroundTask updateCheck_;
 };

@@ -64,6 +64,7 @@ void TfDefinirCores::OpenThreadNames() {
     fill(stored.empty() ? blankThreadNames(design_.facts() ? design_.facts()->BlockCount() : 1) : stored);
     show();
     raise();
+    activateWindow();
 }
 
 void TfDefinirCores::fill(const ThreadNames& table) {

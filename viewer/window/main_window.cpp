@@ -38,12 +38,15 @@ TTZDV::TTZDV(const ViewerContext& context, const QString& version, const StartPr
       browser_(new BrowsePane(context, FormMainStorage, *dialogs_.FFolder, *dialogs_.FormMSGGMoniatura)),
       designSide_(new DesignSide(context, dialogs_)),
       statusBar_(new MainStatusBar) {
+    say("Exibição dos elementos da tela");
     setObjectName("TZDV");
     setWindowTitle("Tarvo  Zandor Viewer");
     resize(kStartingSize);
     setWindowState(Qt::WindowMaximized);
     FormMainStorage.keepPlacement(*this);
 
+    if (context.config.isOn(switches::FMiniatura))
+        say("Configurando Miniatura Explorer");
     arrange(newBrowsingSide(version));
 
     auto* mail = new MailPane(context, *dialogs_.FormChMail);

@@ -33,8 +33,6 @@ public:
     /// A message from a second start or from the service-order program.
     void receive(const platform::WindowMessage& message);
 
-    const ViewerDialogs& dialogs() const { return dialogs_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -64,17 +64,26 @@ WindowClass::WindowClass(const QString& name) {
 }
 
 void WindowClass::serve(QLocalSocket* peer) {
+    peer->setReadBufferSize(kLongestMessage);
     QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
     QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
-        if (peer->canReadLine()) {
-            if (const WindowMessage message = decode(peer->readLine()); handler_)
-                handler_(message);
-            peer->write("\n");
-            peer->disconnectFromServer();
-        } else if (peer->bytesAvailable() > kLongestMessage) {
+        if (peer->canReadLine())
+            answer(peer);
+        else if (peer->bytesAvailable() >= kLongestMessage)
             peer->abort();
-        }
     });
+}
+
+void WindowClass::answer(QLocalSocket* peer) {
+    // The handler may run an event loop, in which the peer must neither be heard again nor be deleted.
+    QObject::disconnect(peer, nullptr, peer, nullptr);
+    if (const WindowMessage message = decode(peer->readLine()); handler_)
+        handler_(message);
+    if (peer->state() == QLocalSocket::ConnectedState) {
+        peer->write("\n");
+        peer->flush();
+    }
+    peer->deleteLater();
 }
 
 bool postWindowMessage(const QString& windowClass, const WindowMessage& message) {

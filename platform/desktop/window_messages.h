@@ -37,6 +37,7 @@ public:
 
 private:
     void serve(QLocalSocket* peer);
+    void answer(QLocalSocket* peer);
 
     Descriptor lock_;
     QLocalServer server_;

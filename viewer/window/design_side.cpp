@@ -13,7 +13,12 @@
 #include "viewer/colours/colour_table_window.h"
 #include "viewer/colours/ground_choosers.h"
 #include "viewer/colours/parts_panel.h"
+#include "viewer/drive/drive_pane.h"
+#include "viewer/files/rename_box.h"
 #include "viewer/mail/mail_pane.h"
+#include "viewer/model/current_design.h"
+#include "viewer/model/file_operations.h"
+#include "viewer/order/service_order_link.h"
 #include "viewer/panel/design_preview.h"
 #include "viewer/panel/facts_row.h"
 #include "viewer/picture/picture_commands.h"
@@ -35,10 +40,14 @@ DesignSide::DesignSide(const ViewerContext& context, const ViewerDialogs& dialog
     : context_(context),
       dialogs_(dialogs),
       Lirse(new DesignPreview(context, *dialogs.fV)),
+      btnEnviarOS(new ServiceOrderLink(context)),
+      TabEquipamento(new DrivePane(context, *dialogs.FormMSGCopy)),
       PageControlEnviar(named<QTabWidget>("PageControlEnviar")) {
     setObjectName("PanelView");
     QAction* threadNames = newThreadNamesCommand(context.design, *dialogs.fDefinirCores);
     addDesignMenu(threadNames);
+    connect(Lirse, &DesignPreview::doubleClicked, this,
+            [this] { openInEditor(context_.design.FileName(), context_.config); });
 
     auto* facts = new FactsRow(context);
     connect(facts, &FactsRow::clicked, dialogs.FormColorView, &TFormColorView::showModally);
@@ -59,6 +68,7 @@ DesignSide::DesignSide(const ViewerContext& context, const ViewerDialogs& dialog
     withParts->addWidget(new PartsPanel(context));
     withParts->setStretchFactor(0, 1);
 
+    PageControlEnviar->addTab(TabEquipamento, viewerIcon("drive"), "Dispositivo");
     PageControlEnviar->setFixedHeight(kSendPanelHeight);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
@@ -72,6 +82,7 @@ QLayout* DesignSide::newToolRow() {
     statistics->hide();
 
     auto* row = new QHBoxLayout;
+    row->addWidget(new RenameBox(context_.design), 1);
     row->addWidget(Lirse->viewButtons());
     row->addWidget(statistics);
     return row;
@@ -83,6 +94,7 @@ QWidget* DesignSide::newPriceRow(QAction* threadNames) {
     defineColours->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     auto* prices = new PriceRow(context_);
+    prices->addButton(btnEnviarOS);
     prices->addButton(defineColours);
     return prices;
 }

@@ -10,6 +10,8 @@ namespace zandor {
 
 struct ViewerDialogs;
 class DesignPreview;
+class DrivePane;
+class ServiceOrderLink;
 
 /// The right-hand side of the main window: the current design, and the ways of sending it. It only
 /// arranges and connects its panes.
@@ -21,6 +23,9 @@ public:
 
     /// The panel at its foot, which takes a tab for each way of sending.
     QTabWidget& sendTabs() const { return *PageControlEnviar; }
+
+    DrivePane& drive() const { return *TabEquipamento; }
+    ServiceOrderLink& orderLink() const { return *btnEnviarOS; }
 
 signals:
     /// By the design menu's "Atualizar".
@@ -34,6 +39,8 @@ private:
     const ViewerContext& context_;
     const ViewerDialogs& dialogs_;
     DesignPreview* Lirse;
+    ServiceOrderLink* btnEnviarOS;
+    DrivePane* TabEquipamento;
     QTabWidget* PageControlEnviar;
 };
 

@@ -8,8 +8,10 @@
 #include "viewer/colours/colour_table_window.h"
 #include "viewer/colours/ground_choosers.h"
 #include "viewer/colours/part_windows.h"
+#include "viewer/drive/media_wait.h"
 #include "viewer/mail/items_dialog.h"
 #include "viewer/model/current_design.h"
+#include "viewer/model/file_operations.h"
 #include "viewer/options/database_windows.h"
 #include "viewer/options/settings_dialog.h"
 #include "viewer/price/price_prompt.h"
@@ -37,6 +39,7 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     FormParteRGB = new TFormParteRGB(context, mainWindow);
 
     say("Criando form MSG Copy");
+    FormMSGCopy = new TFormMSGCopy(mainWindow);
 
     say("Criando form MSG Moniatura");
     FormMSGGMoniatura = new TFormMSGGMoniatura(mainWindow);
@@ -73,6 +76,7 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     fColorBack = new TfColorBack(mainWindow);
 
     say("Criando form AtualizaMidia");
+    new TfAtualizaMidia(context, mainWindow);
 
     say("Criando form Estatistica");
     const auto currentDesign = [&design = context.design] { return toText(design.FileName()); };

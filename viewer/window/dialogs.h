@@ -20,6 +20,7 @@ class TFormChMail;
 class TFormColorView;
 class TFormEstatistica;
 class TFormMail;
+class TFormMSGCopy;
 class TFormMSGGMoniatura;
 class TFormParte;
 class TFormParteRGB;
@@ -35,6 +36,7 @@ struct ViewerDialogs {
     TfDefinirPreco* fDefinirPreco;
     TfDefinirCores* fDefinirCores;
     TfConfigFileOpen* fConfigFileOpen;
+    TFormMSGCopy* FormMSGCopy;
     TFormMail* FormMail;
     TFormChMail* FormChMail;
     TFormParteRGB* FormParteRGB;

@@ -15,12 +15,17 @@
 #include "platform/desktop/window_messages.h"
 #include "viewer/art/icons.h"
 #include "viewer/browse/browse_pane.h"
+#include "viewer/drive/drive_pane.h"
+#include "viewer/files/file_commands.h"
 #include "viewer/mail/mail_pane.h"
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_price.h"
 #include "viewer/options/settings_dialog.h"
+#include "viewer/order/service_order_link.h"
 #include "viewer/price/price_commands.h"
+#include "viewer/search/search_pane.h"
 #include "viewer/window/design_side.h"
+#include "viewer/window/file_menus.h"
 #include "viewer/window/status_bar.h"
 
 namespace zandor {
@@ -36,6 +41,7 @@ TTZDV::TTZDV(const ViewerContext& context, const QString& version, const StartPr
       FormMainStorage(placementFile(context.folders), "MainForm"),
       dialogs_(context, this, say),
       browser_(new BrowsePane(context, FormMainStorage, *dialogs_.FFolder, *dialogs_.FormMSGGMoniatura)),
+      search_(new SearchPane(context.design)),
       designSide_(new DesignSide(context, dialogs_)),
       statusBar_(new MainStatusBar) {
     say("Exibição dos elementos da tela");
@@ -48,6 +54,7 @@ TTZDV::TTZDV(const ViewerContext& context, const QString& version, const StartPr
     if (context.config.isOn(switches::FMiniatura))
         say("Configurando Miniatura Explorer");
     arrange(newBrowsingSide(version));
+    addFileFeatures();
 
     auto* mail = new MailPane(context, *dialogs_.FormChMail);
     designSide_->sendTabs().addTab(mail, viewerIcon("mail"), "Email");
@@ -106,6 +113,15 @@ void TTZDV::arrange(QWidget* browsingSide) {
     column->addWidget(statusBar_);
 }
 
+void TTZDV::addFileFeatures() {
+    browser_->addSearchTab(search_);
+    auto* files = new FileCommands(context_, *dialogs_.FormMSGCopy, this);
+    fillFileMenu(browser_->fileMenu(), *files, *designSide_, context_.design);
+    fillSearchMenu(*search_, *files, context_.design);
+    connect(&designSide_->drive(), &DrivePane::sendEnded, browser_, &BrowsePane::focusSelection);
+    connect(search_, &SearchPane::shownChanged, &designSide_->drive(), &DrivePane::setSearchShown);
+}
+
 void TTZDV::restorePlacement() {
     FormMainStorage.restore();
     if (context_.config.isFirstStart())
@@ -121,11 +137,14 @@ void TTZDV::receive(const platform::WindowMessage& message) {
         show();
         raise();
         activateWindow();
+    } else {
+        designSide_->orderLink().receive(message);
     }
 }
 
 void TTZDV::closeEvent(QCloseEvent* /*event*/) {
     FormMainStorage.save();
+    search_->saveForm();
 }
 
 void TTZDV::refresh() {

@@ -15,6 +15,7 @@ struct WindowMessage;
 class BrowsePane;
 class DesignSide;
 class MainStatusBar;
+class SearchPane;
 
 /// The main window. It only composes: every feature lives in a pane or a command of its own.
 class TTZDV : public QWidget {
@@ -40,6 +41,7 @@ private:
     QWidget* newBrowsingSide(const QString& version);
     QWidget* newBottomStrip(const QString& version);
     void arrange(QWidget* browsingSide);
+    void addFileFeatures();
     void refresh();
     void editSettings();
 
@@ -48,6 +50,7 @@ private:
     TEmbConvert EmbConvert;  ///< no command of the viewer converts, so it stays unconnected
     ViewerDialogs dialogs_;
     BrowsePane* browser_;
+    SearchPane* search_;
     DesignSide* designSide_;
     MainStatusBar* statusBar_;
 };

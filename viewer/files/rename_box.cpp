@@ -1,0 +1,88 @@
+#include "viewer/files/rename_box.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "common/windows/messages.h"
+#include "common/windows/widgets.h"
+#include "platform/desktop/qt_text.h"
+#include "platform/desktop/trash.h"
+#include "viewer/art/icons.h"
+#include "viewer/files/design_rename.h"
+#include "viewer/model/current_design.h"
+#include "viewer/model/file_operations.h"
+
+namespace zandor {
+namespace {
+
+/// A delimiter would take the design out of its folder.
+bool isFileName(const QString& name) {
+    return !name.trimmed().isEmpty() && !name.contains('/') && !name.contains('\\') && !name.contains('\n') &&
+           name != ".";
+}
+
+}  // namespace
+
+RenameBox::RenameBox(CurrentDesign& design)
+    : design_(design),
+      EditFeleName(named<QLineEdit>("EditFeleName")),
+      btnRename(iconButton("btnRename", "rename", "Renomear")) {
+    EditFeleName->setToolTip("Nome do arquivo");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins({});
+    row->setSpacing(2);
+    row->addWidget(EditFeleName, 1);
+    row->addWidget(btnRename);
+
+    const auto renameCommand = guarded(this, [this] { rename(); });
+    connect(btnRename, &QToolButton::clicked, this, renameCommand);
+    connect(EditFeleName, &QLineEdit::returnPressed, this, renameCommand);
+    connect(EditFeleName, &QLineEdit::textEdited, this,
+            [this](const QString& name) { btnRename->setVisible(name != currentName()); });
+    connect(&design, &CurrentDesign::refreshed, this, &RenameBox::showName);
+    enableWithDesign(*EditFeleName, design);
+    showName();
+}
+
+QString RenameBox::currentName() const {
+    return toText(design_.FileName().stem());
+}
+
+void RenameBox::showName() {
+    EditFeleName->setText(currentName());
+    EditFeleName->setCursorPosition(0);
+    btnRename->hide();
+}
+
+void RenameBox::rename() {
+    const QString name = EditFeleName->text();
+    if (name == currentName())
+        return;
+    const Path& design = design_.FileName();
+    const Path target = design.parent_path() / toPath(name).concat(design.extension().native());
+    if (isFileName(name) && moveTo(target))
+        design_.followRename(target);
+    else
+        showName();
+}
+
+bool RenameBox::moveTo(const Path& target) {
+    const Path design = design_.FileName();
+    if (!platform::fileExists(design) ||
+        (platform::nameIsTaken(target) && !platform::isSameFile(design, target)))
+        return false;
+    try {
+        const std::vector<Path> foreign = foreignSideFiles(design, target);
+        if (!foreign.empty() && !mayDiscardSideFiles(foreign, this))
+            return false;
+        for (const Path& file : foreign)
+            platform::moveToTrash(file);
+        renameDesign(design, target);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+}  // namespace zandor

@@ -28,7 +28,7 @@ MAY_INCLUDE = {
     "viewer/window": KIT + ["viewer", "stitchdisc/com"],
 }
 # The viewer's features meet only in these.
-VIEWER_SHARED = ["viewer/art", "viewer/model", "viewer/picture", "viewer/files"]
+VIEWER_SHARED = ["viewer/art", "viewer/model", "viewer/picture"]
 for feature in (ROOT / "viewer").glob("*/"):
     MAY_INCLUDE.setdefault(f"viewer/{feature.name}", KIT + VIEWER_SHARED)
 

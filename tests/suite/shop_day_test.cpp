@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "codecs/rgb_side_file.h"
+#include "platform/desktop/qt_text.h"
+#include "tests/support/design_builder.h"
+#include "tests/support/home.h"
+#include "tests/support/installation.h"
+#include "tests/support/locations.h"
+#include "tests/support/mail_server.h"
+#include "tests/support/user.h"
+
+namespace zandor::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// The built programs, as a shop gets them, worked with the real mouse and keys.
+class ShopDay : public testing::Test {
+protected:
+    void pickADesign() {
+        user.click({"shTree", "Pasta pessoal"});
+        user.click({"shTree", "Matrizes"});
+        user.click({"FileListBox", "rosa.dst"});
+        user.waitToRead("LabelPreco", "Preço R$ 19,00    C");
+    }
+
+    void raiseThePriceInPricesetup() {
+        user.click({"aConfig"});
+        user.click({"btnCalPreco"});
+        user.turnTo("pricesetup");
+        user.click({.caption = "Aspecto"});
+        user.click({"DBGridPreco", "2,00"});
+        user.click({"nbEdit"});
+        user.press({"ctrl+a"});
+        user.type("2,50");
+        user.click({"nbPost"});
+        user.waitFor({"nbEdit"});
+        user.press({"alt+F4"});
+
+        user.turnTo("stitchview");
+        user.click({"BitBtn1"});
+        user.waitToRead("LabelPreco", "Preço R$ 23,50    C");
+    }
+
+    void recolourABlock() {
+        user.click({"PanelCor1"});
+        user.click({"PLButtonCor2"});
+        user.click({.caption = "Confirmar"});
+        user.waitFor({"Emb1"});
+        const auto colours = codecs::decodeRgbSideFile(platform::readFile(home() / "Matrizes/rosa.rgb"));
+        EXPECT_EQ(colours.at(1), (Rgb{237, 23, 31}));
+    }
+
+    void setAPrice() {
+        chooseInDesignMenu("Definir Preço");
+        user.fillIn("EditPreco", "30");
+        user.press({"Return"});
+        user.waitToRead("LabelPreco", "Preço R$ 30,00    D");
+    }
+
+    void exportAQuote() {
+        chooseInDesignMenu("Imprimir");
+        user.waitFor({.caption = "OK"});
+        user.type("Dona Maria");
+        user.press({"Return"});
+        user.click({.caption = "Exportar PDF"});
+        user.waitToRead("fileNameEdit", "tarvo.pdf");
+        user.press({"Return"});
+        user.click({.caption = "Fechar"});
+        user.waitFor({"Emb1"});
+        EXPECT_THAT(run("pdftotext", {toText(home() / "tarvo.pdf"), "-"}).output.toStdString(),
+                    AllOf(HasSubstr("Dona Maria"), HasSubstr("rosa.dst"), HasSubstr("30,00")));
+    }
+
+    void sendAMail() {
+        const MailServer server;
+        sql(server.asSenderRow());
+        user.click({.caption = "Email"});
+        user.fillIn("ledFrom", "maria@example.com");
+        user.click({"btnEnviarEmailSSL"});
+        user.click({.caption = "OK"});
+        user.waitToRead("StatusPanel3", "E-mail enviado com sucesso!");
+        EXPECT_THAT(server.messages().at(0).html(), AllOf(HasSubstr("rosa.dst"), HasSubstr("R$ 30,00")));
+    }
+
+    void findADesign() {
+        user.click({.caption = "Pesquisa"});
+        user.click({"btnPastaPesq"});
+        user.fillIn("fileNameEdit", toText(home() / "Matrizes"));
+        user.press({"Return"});
+        user.fillIn("eNome", "TULI");
+        user.click({"btnProcurar"});
+        user.click({"fl", "tulipa.pes"});
+        user.waitToRead("EditPontos", "777");
+    }
+
+    void openItInQuickview() {
+        {
+            BackgroundProcess once(builtFile("quickview"));
+            user.turnTo("quickview");
+            user.rightClick({"tsEmb1"});
+            user.click({.caption = "Definir como padrão para visualizar arquivos .PES e .DST"});
+            user.waitFor({"tsEmb1"});
+            user.press({"Escape"});
+            EXPECT_EQ(once.awaitExit(), 0);
+        }
+        user.turnTo("stitchview");
+        user.doubleClick({"fl", "tulipa.pes"});
+        user.screen().pressKeys("tulipa.pes$", {"Escape"});
+    }
+
+    void chooseInDesignMenu(const QString& item) {
+        user.rightClick({"Emb1"});
+        user.click({"pmDesign", item});
+    }
+
+    User user;
+};
+
+TEST_F(ShopDay, FromAFolderToTheCustomer) {
+    install();
+    writeFile("Matrizes/rosa.dst", designOf({.stitches = 9000, .blocks = 2}).dst());
+    writeFile("Matrizes/antigas/tulipa.pes", designOf({.stitches = 777}).pes());
+    BackgroundProcess viewer(builtFile("stitchview"));
+    user.turnTo("stitchview");
+
+    pickADesign();
+    raiseThePriceInPricesetup();
+    recolourABlock();
+    setAPrice();
+    exportAQuote();
+    sendAMail();
+    findADesign();
+    openItInQuickview();
+
+    user.waitFor({"fl"});
+    user.press({"alt+F4"});
+    EXPECT_EQ(viewer.awaitExit(), 0);
+}
+
+}  // namespace
+}  // namespace zandor::test

@@ -40,10 +40,25 @@ std::string escapedValue(QString value) {
     return value.replace('\\', R"(\\)").replace('\n', R"(\n)").replace('\r', R"(\r)").toStdString();
 }
 
-/// Quoted only where it must be: without a desktop environment, xdg-open takes quotes for part of the name.
+bool needsQuotes(const Path& program) {
+    return toText(program).contains(QRegularExpression(R"([\s"'\\><~|&;$*?#()`])"));
+}
+
+/// Without a desktop environment xdg-open takes quotes for part of the name, so a program whose path
+/// needs them is started through a link whose path does not.
+Path plainWayTo(const DesktopEntry& entry) {
+    Path link = below(GetCommonAppDataFolder(), "zandor") / entry.id / entry.program.filename();
+    if (!needsQuotes(entry.program) || needsQuotes(link))
+        return entry.program;
+    makeFolders(link.parent_path());
+    removeFile(link);
+    std::filesystem::create_symlink(entry.program, link);
+    return link;
+}
+
 QString commandWord(const Path& program) {
     QString word = toText(program).replace('%', "%%");
-    if (!word.contains(QRegularExpression(R"([\s"'\\><~|&;$*?#()`])")))
+    if (!needsQuotes(program))
         return word;
     return '"' + word.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)") + '"';
 }
@@ -86,7 +101,7 @@ void installDesktopEntry(const DesktopEntry& entry) {
     std::string content = "[Desktop Entry]\nType=Application\nCategories=Graphics;Viewer;\n";
     content += "Name=" + escapedValue(textOf(entry.name)) + "\n";
     content += "Icon=" + escapedValue(textOf(entry.icon)) + "\n";
-    content += "Exec=" + escapedValue(commandWord(entry.program)) + (entry.types.empty() ? "\n" : " %f\n");
+    content += "Exec=" + escapedValue(commandWord(plainWayTo(entry))) + (entry.types.empty() ? "\n" : " %f\n");
     if (!entry.inMenu)
         content += "NoDisplay=true\n";
     if (!entry.types.empty()) {

@@ -13,6 +13,14 @@ QDialogButtonBox* okAndCancelButtons(QDialog& dialog) {
     return buttons;
 }
 
+void bringUp(QWidget& window) {
+    if (!window.testAttribute(Qt::WA_Moved))
+        centreOn(window, window.parentWidget());
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void centreOn(QWidget& window, const QWidget* anchor) {
     const bool showing = anchor != nullptr && anchor->window()->isVisible();
     const QRect area = showing ? anchor->window()->frameGeometry() : window.screen()->availableGeometry();

@@ -22,6 +22,9 @@ Object* named(const QString& name, Arguments&&... arguments) {
 /// "OK" and "Cancelar", which accept and reject `dialog`.
 QDialogButtonBox* okAndCancelButtons(QDialog& dialog);
 
+/// Shows a tool window with the focus. The first time, it opens in the middle of its owner.
+void bringUp(QWidget& window);
+
 /// Moves `window` to the middle of the window that holds `anchor`, or of the screen when that is not showing.
 void centreOn(QWidget& window, const QWidget* anchor);
 

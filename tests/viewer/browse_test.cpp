@@ -157,6 +157,22 @@ TEST_F(Browsing, TheGridAnswersClicksAndKeysAndLetsGoWhenLeft) {
     EXPECT_FALSE(context().design.isSelected());
 }
 
+TEST_F(Browsing, ACellFollowsItsDesignThroughRecolouringAndRenaming) {
+    start(writeDesign("loja/a.dst"));
+    openTab(Miniatura);
+    click(cell(0));
+    const QImage before = cell(0).grab().toImage();
+
+    writeFile("loja/a.rgb", Bytes{237, 23, 31, 0});
+    context().design.RefreshDesignPanel();
+    EXPECT_TRUE(eventually([&] { return cell(0).grab().toImage() != before; }));
+
+    typeInto(window(), "EditFeleName", "b");
+    click(window(), "btnRename");
+    expectListed({"b.dst"});
+    EXPECT_EQ(cell(0).FileName(), toText(home() / "loja/b.dst"));
+}
+
 TEST_F(Browsing, ALargeFolderHasCellsOnlyForWhatIsInView) {
     constexpr int kCount = 400;
     for (int i = 0; i < kCount; ++i)

@@ -75,6 +75,8 @@ std::optional<Path> EditableFolderTree::askName(const QString& caption, const QS
 
 void EditableFolderTree::makeFolderIn(const Path& parent) {
     if (const auto name = askName(newFolder_->text(), "Nova pasta")) {
+        if (platform::nameIsTaken(parent / *name))
+            throw FileError(parent / *name, std::errc::file_exists);
         platform::makeFolders(parent / *name);
         folders().refresh(parent);
         expand(currentIndex());

@@ -51,6 +51,13 @@ void FolderTree::showEvent(QShowEvent* event) {
     showOpenFolder();
 }
 
+// Deep folders scroll sideways, and short names are still marked and clicked across the whole width.
+void FolderTree::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    header()->setMinimumSectionSize(viewport()->width());
+    resizeColumnToContents(0);
+}
+
 void FolderTree::OpenTreeFolder() {
     if (folder_.FolderOpenAllowed() && currentIndex().isValid())
         folder_.SetPathName(folders_.pathOf(currentIndex()));

@@ -44,9 +44,7 @@ TFFolder::TFFolder(const ViewerContext& context, QWidget* mainWindow)
 }
 
 void TFFolder::bringUp() {
-    show();
-    raise();
-    activateWindow();
+    zandor::bringUp(*this);
     shTree->setFocus();
 }
 

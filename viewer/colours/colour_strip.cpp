@@ -1,5 +1,7 @@
 #include "viewer/colours/colour_strip.h"
 
+#include <QPainter>
+
 #include "common/controls/panels.h"
 #include "common/windows/widgets.h"
 #include "viewer/colours/screen_colour.h"
@@ -34,6 +36,14 @@ void ColourStrip::BuildColourStrip() {
         bars_[block]->setGeometry(left, kTop, barWidth, kBarHeight);
         left += barWidth;
     }
+}
+
+// Without an outline, a white block would look like a gap.
+void ColourStrip::paintEvent(QPaintEvent* /*event*/) {
+    if (bars_.empty())
+        return;
+    QPainter(this).fillRect(bars_.front()->geometry().united(bars_.back()->geometry()) + QMargins(1, 1, 1, 1),
+                            palette().mid());
 }
 
 TtsPanel* ColourStrip::newBar(int block) {

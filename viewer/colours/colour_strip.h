@@ -14,6 +14,7 @@ public:
 private:
     void build() override { BuildColourStrip(); }
     void resizeEvent(QResizeEvent* /*event*/) override { BuildColourStrip(); }
+    void paintEvent(QPaintEvent* event) override;
     void BuildColourStrip();
     TtsPanel* newBar(int block);
 

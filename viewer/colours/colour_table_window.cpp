@@ -5,7 +5,6 @@
 #include <QTableWidget>
 
 #include "common/windows/widgets.h"
-#include "viewer/colours/recolouring.h"
 #include "viewer/colours/screen_colour.h"
 #include "viewer/model/current_design.h"
 
@@ -57,7 +56,7 @@ void TFormColorView::showModally() {
 
 void TFormColorView::fill() {
     std::span<const DesignFacts::Block> vtRBGA;
-    if (const auto& facts = design_.facts(); facts && isRecolourable(design_.FileName()))
+    if (const auto& facts = design_.facts())
         vtRBGA = facts->blocks;
 
     DBGrid1->setColumnCount(std::size(kColumns));

@@ -114,8 +114,7 @@ void DesignPreview::ac3DShowExecute() {
     btn2D->setChecked(true);
     fV_.reclaimView();
     readIntoEngine();
-    fV_.show();
-    fV_.raise();
+    bringUp(fV_);
 }
 
 bool DesignPreview::readIntoEngine() {

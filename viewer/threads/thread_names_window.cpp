@@ -62,9 +62,7 @@ void TfDefinirCores::OpenThreadNames() {
     const auto file = platform::findSideFile(design_.FileName(), kThreadNamesExtension);
     const ThreadNames stored = file ? decodeThreadNames(platform::readFile(*file)) : ThreadNames();
     fill(stored.empty() ? blankThreadNames(design_.facts() ? design_.facts()->BlockCount() : 1) : stored);
-    show();
-    raise();
-    activateWindow();
+    bringUp(*this);
 }
 
 void TfDefinirCores::fill(const ThreadNames& table) {

@@ -32,6 +32,7 @@
 namespace zandor {
 namespace {
 
+constexpr int kLeastWidth = 340;
 constexpr int kSendPanelHeight = 188;
 
 }  // namespace
@@ -72,13 +73,14 @@ DesignSide::DesignSide(const ViewerContext& context, const ViewerDialogs& dialog
     PageControlEnviar->setFixedHeight(kSendPanelHeight);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
+    whole->addStrut(kLeastWidth);
     whole->addWidget(withParts, 1);
     whole->addWidget(PageControlEnviar);
 }
 
 QLayout* DesignSide::newToolRow() {
     QToolButton* statistics = iconButton("SpeedButton2", "statistics", "Estatística");
-    connect(statistics, &QToolButton::clicked, dialogs_.FormEstatistica, &QWidget::show);
+    connect(statistics, &QToolButton::clicked, this, [this] { bringUp(*dialogs_.FormEstatistica); });
     statistics->hide();
 
     auto* row = new QHBoxLayout;

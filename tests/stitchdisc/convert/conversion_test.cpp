@@ -1,0 +1,296 @@
+#include "stitchdisc/convert/conversion.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <sstream>
+
+#include "stitchdisc/formats/format_table.h"
+#include "tests/support/design_builder.h"
+#include "tests/support/home.h"
+#include "tests/support/restrictions.h"
+
+namespace zandor::stitchdisc {
+namespace {
+
+using platform::readFile;
+using test::home;
+using test::writeFile;
+using testing::ElementsAre;
+
+/// An interchange record: a type and a position, with y pointing down.
+using Record = std::array<int, 3>;
+using Records = std::vector<Record>;
+
+Bytes hex(const std::string& text) {
+    Bytes bytes;
+    std::istringstream words(text);
+    for (int byte = 0; words >> std::hex >> byte;)
+        bytes.push_back(static_cast<std::uint8_t>(byte));
+    return bytes;
+}
+
+Bytes slice(const Path& file, std::size_t offset, std::size_t count = 1 << 20) {
+    const Bytes all = readFile(file);
+    return {all.begin() + offset, all.begin() + std::min(all.size(), offset + count)};
+}
+
+Path named(const std::string& stem, const Format& format) {
+    return home() /
+           (stem + "." + std::string(format.ending) + (format.code == FormatCode::BarudanU ? "01" : ""));
+}
+
+Path qepOf(const Records& records) {
+    Bytes file(512, ' ');
+    writeLittleEndian<std::uint16_t>(file, 103, 1);
+    for (const auto& [type, x, y] : records) {
+        file.push_back(static_cast<std::uint8_t>(type));
+        appendLittleEndian<std::int16_t>(file, static_cast<std::int16_t>(x));
+        appendLittleEndian<std::int16_t>(file, static_cast<std::int16_t>(y));
+    }
+    return writeFile("made.qep", file);
+}
+
+/// Between the start record and the end record.
+Records imported(const Path& design, const ConversionOptions& options = {}) {
+    EXPECT_EQ(ImportDesign(design, home() / "in.qep", options).code, 0) << design;
+    const Bytes file = readFile(home() / "in.qep");
+    Records records;
+    for (std::size_t at = 517; at + 5 < file.size(); at += 5)
+        records.push_back({file[at], readLittleEndian<std::int16_t>(file, at + 1),
+                           readLittleEndian<std::int16_t>(file, at + 3)});
+    return records;
+}
+
+/// Each block's needle positions as seen from the last one, so that a shift makes no difference.
+std::vector<Records> blocksOf(const Path& design) {
+    EXPECT_EQ(ConvertDesign(design, home() / "back.dst", {}).code, 0) << design;
+    std::vector<Records> blocks(1);
+    for (const Record& record : imported(home() / "back.dst")) {
+        if (record[0] == 2)
+            blocks.emplace_back();
+        else if (record[0] == 0 && (blocks.back().empty() || blocks.back().back() != record))
+            blocks.back().push_back(record);
+    }
+    const Record last = blocks.back().empty() ? Record() : blocks.back().back();
+    for (Records& block : blocks) {
+        for (Record& record : block)
+            record = {0, record[1] - last[1], record[2] - last[2]};
+    }
+    return blocks;
+}
+
+Path dstOf(const test::DesignShape& shape) {
+    return writeFile("design.dst", test::designOf(shape).dst());
+}
+
+TEST(Convert, KeepsNeedlePositionsAndBlocksInEveryFormatByBothRoads) {
+    const Path design = dstOf({.stitches = 600, .blocks = 3});
+    const std::vector<Records> original = blocksOf(design);
+    for (const Format& format : allFormats()) {
+        for (const auto convert : {ConvertDesign, ExportDesign}) {
+            SCOPED_TRACE(format.ending);
+            ASSERT_EQ(convert(design, named("out", format), {}).code, 0);
+            const std::vector<Records> blocks = blocksOf(named("out", format));
+            ASSERT_EQ(blocks.size(), original.size());
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                // Formats differ in the stitches with which a block starts, and in nothing after those.
+                ASSERT_NEAR(blocks[i].size(), original[i].size(), 2);
+                EXPECT_TRUE(std::equal(original[i].rbegin(), original[i].rend() - 2, blocks[i].rbegin()));
+            }
+        }
+    }
+}
+
+TEST(Convert, CarriesThreadsThroughTablesPalettesAndSideFiles) {
+    const Path design = dstOf({.stitches = 60, .blocks = 3});
+    writeFile("design.rgb", hex("FF 00 00 00  00 00 00 00  FF 00 00 00"));
+    for (const std::string name : {"a.dsb", "b.exp", "c.emd", "d.jef", "e.sew", "f.xxx", "g.vst", "h.pcs",
+                                   "i.pcm", "j.hus", "k.shv"}) {
+        ASSERT_EQ(ConvertDesign(design, home() / name, {}).code, 0);
+        imported(home() / name);
+        EXPECT_EQ(slice(home() / "in.qep", 113, 9), hex("FF 00 00  00 00 00  FF 00 00")) << name;
+    }
+    EXPECT_EQ(test::readText(home() / "c.COL"), "3\r\n1,255,0,0\r\n2,0,0,0\r\n3,255,0,0\r\n");
+
+    imported(writeFile("many.dst", test::designOf({.blocks = 100}).dst()));
+    EXPECT_EQ(slice(home() / "in.qep", 113 + 3 * 94, 3), hex("0E 1F 7C"));  // the palette starts again
+}
+
+TEST(Convert, WritesEachFormatsRecords) {
+    const Path source = qepOf({{0, 1, -2}, {1, -4, -9}, {2, -4, -9}, {1, -2, -9}, {0, -2, -8}, {6, 0, 0}});
+    const struct {
+        const char* name;
+        std::size_t offset;
+        const char* bytes;
+    } cases[] = {
+        {"a.dsb", 512, "80 02 01  A1 07 05  88 00 00  81 00 02  C0 01 00  F8 00 00"},
+        {"a.dsz", 512, "02 01 80  07 05 C1  00 00 83  00 02 81  01 00 A0  00 00 90"},
+        {"a.ksm", 512,
+         "0 0 87  0 0 98  2 1 80  0 0 97  7 5 C0  0 0 9B  0 0 80  0 0 98  0 0 97  0 2 80  0 0 98  1 0 A0  0 "
+         "0 93  0 0 88"},
+        {"a.10o", 0, "80 02 01  B0 07 05  85 00 00  90 00 02  C0 01 00  87 00 00"},
+        {"a.t01", 0, "04 0 0 0 0 0 0 0 0 0 0 0  00 00 83  00 00 83"},
+        {"a.exp", 0, "01 02  80 04 FB 07  80 01 00 00  80 04 02 00  00 FF"},
+        {"a.emd", 48, "80 7D 00 00  01 02  80 80 FB 07  80 2A 00 00  80 80 02 00  00 FF  80 FD"},
+        // The source's header names one colour too few, and the table must not run into the stitches.
+        {"a.jef", 128, "0D 0 0 0  80 02 0 0  01 02  80 02 FB 07  0 0 80 01 0 0  80 02 02 00  00 FF  80 10"},
+        {"a.xxx", 256,
+         "7F 01 0 0  01 02  7D FB FF 07 0 0 0  0 0 7F 08  7D 02 0 0 0 0 0  00 FF  7F 18 0 0 7F 7F"},
+        {"a.   ", 357, "01  04 02  FF 01 0E 0B  FF 0A 00 00  FF 01 00 04  03 00  FF 18"},
+        {"a.vst", 1024, "01 FE 0A  FB F9 1E  00 00 3C  02 00 1E  00 01 0A"},
+        {"a.cnd", 0, "81 0 06 0 0C  87 09 0 0 0  C1 0 18 0 36  87 0A 0 0 0  87 2D 0 0 0"},
+        {"a.pcs", 68, "02 00  0 0 0 0 0 0 0 0 03  99 68 01 0 33 5A 01 0 0"},
+        {"a.pcm", 47, "0 01 68 99 0 01 5A 33 0"},
+    };
+    for (const auto& [name, offset, bytes] : cases) {
+        ASSERT_EQ(ExportDesign(source, home() / name, {}).code, 0) << name;
+        EXPECT_EQ(slice(home() / name, offset, hex(bytes).size()), hex(bytes)) << name;
+    }
+}
+
+TEST(Convert, ReadsWhatOtherProgramsWrite) {
+    const struct {
+        const char* name;
+        std::size_t header;
+        const char* bytes;
+        Records records;
+    } cases[] = {
+        {"a.ksm",
+         512,
+         "0 0 87  0 0 8B  0 5 80  0 1 99  0 2 9D  0 1 99",
+         {{1, 0, 0}, {1, 0, 0}, {1, 5, 0}, {0, 6, 0}, {2, 8, 0}, {0, 9, 0}}},
+        {"a.dsz",
+         512,
+         "0 1 80  0 0 8F  0 1 80  0 0 93  0 0 83",
+         {{0, 1, 0}, {2, 1, 0}, {0, 2, 0}, {2, 2, 0}}},
+        {"a.xxx", 256, "7F 01 05 00  7F 17 0 0  7D 10 00 F0 FF", {{1, 5, 0}, {2, 5, 0}, {0, 21, 16}}},
+        {"a.exp", 0, "80 80 05 05 03 04  80 01 80 04 01 00", {{0, 3, -4}, {2, 3, -4}, {1, 4, -4}}},
+        {"a.pcm", 38, "0 0 0 0 0 0 0 0 03  0 01 68 97 0 01 58 FE 04", {{1, 1, 0}}},
+        {"a.cnd", 0, "81 00 3C 00 78  87 20 00 03 74", {{7, 10, -20}, {20, 0, 5000}}},
+    };
+    for (const auto& [name, header, bytes, records] : cases) {
+        Bytes file(header);
+        append(file, hex(bytes));
+        EXPECT_EQ(imported(writeFile(name, file)), records) << name;
+    }
+}
+
+TEST(Convert, WritesTheInterchangeHeaderAndFindsTrims) {
+    imported(writeFile("a.exp", hex("0A 00 00 EC")));
+    EXPECT_EQ(asText(slice(home() / "in.qep", 0, 94)),
+              "LA:$TEMP.TM DSC.   \rST:      3\rCO:  1\r+X:   10\r-X:    0\r+Y:    0\r-Y:   20\rAX:+   "
+              "10\rAY:-   20\r");
+    EXPECT_EQ(slice(home() / "in.qep", 103, 10), hex("01 00  05 0 0 0  0B 02 0 0"));
+
+    for (const int jumps : {4, 5, 9}) {
+        test::DesignBuilder design;
+        design.stitchTo(1, 1);
+        for (int i = 1; i <= jumps; ++i)
+            design.jumpTo(10 * i, 0);
+        const Records records = imported(writeFile("a.dst", design.dst()));
+        EXPECT_EQ(std::ranges::count(records, Record{31, 9, 0}), jumps > 4 ? 1 : 0);
+    }
+}
+
+TEST(Convert, SplitsALongMoveUntilEveryPieceFits) {
+    ASSERT_EQ(ExportDesign(qepOf({{0, 3000, 0}}), home() / "a.dst", {.MaxStitchLen = 20}).code, 0);
+    const Records records = imported(home() / "a.dst");
+    EXPECT_EQ(records[150], (Record{1, 2850, 0}));
+    EXPECT_EQ(records.back(), (Record{0, 3000, 0}));
+}
+
+TEST(Convert, ChoosesThePesHoopAndRefusesWhatDoesNotFit) {
+    const struct {
+        test::DesignShape shape;
+        const char* name;
+        int code;
+        const char* hoop;
+    } cases[] = {
+        {{.width = 900, .height = 900}, "a.pes", 0, "100x100"},
+        {{.width = 1200, .height = 1700}, "a.pes", 0, "180x130"},
+        {{.width = 1700, .height = 1200}, "a.pes", 0, "130x180"},
+        {{.width = 2600, .height = 1600}, "a.pes", 0, "160x260"},
+        {{.width = 2500, .height = 1900}, "a.pes", 0, "200x300"},
+        {{.width = 2100, .height = 2100}, "a.pes", -100, ""},
+        {{.width = 1500, .height = 1500}, "a.jef", -100, ""},
+        {{.width = 1000, .height = 950}, "a.sew", -100, ""},
+        {{.width = 1202}, "a.pcs", -17005, ""},
+        {{.width = 1200, .height = 1150}, "a.pcm", 0, ""},
+        {{.stitches = 70'000}, "a.pcm", -100, ""},
+        {{.stitches = 70'000}, "a.pes", 0, "100x100"},
+        {{}, "a.bmp", 2, ""},
+    };
+    for (const auto& [shape, name, code, hoop] : cases) {
+        const Path older = writeFile(name, "older");
+        const ConversionResult result = ConvertDesign(dstOf(shape), older, {});
+        EXPECT_EQ(result.code, code) << name << shape.width;
+        EXPECT_EQ(result.HoopSize, hoop);
+        EXPECT_EQ(test::readText(older) == "older", code != 0);
+    }
+}
+
+TEST(Convert, GathersPecJumpsIntoOneCodeAfterATrim) {
+    const Path source = qepOf({{0, 0, 0}, {31, 9, 0}, {1, 100, 0}, {1, 200, 0}, {1, 300, 0}, {0, 310, -20}});
+    const Path pes = home() / "rose.pes";
+    ASSERT_EQ(ExportDesign(source, pes, {}).code, 0);
+    const std::size_t pec = readLittleEndian<std::uint32_t>(readFile(pes), 8);
+    EXPECT_EQ(asText(slice(pes, pec, 20)), "LA:ROSE            \r");
+    EXPECT_THAT(std::string(asText(slice(pes, pec + 532))),
+                testing::HasSubstr(std::string(asText(hex("00 00 A1 36 AF EC 00 00 FF")))));
+}
+
+TEST(Convert, LeavesNothingBehindWhenAFileFails) {
+    const Path design = dstOf({});
+    const Path older = writeFile("out/a.exp", "older");
+    EXPECT_EQ(ConvertDesign(home() / "none.dst", older, {}).code, ConversionResult::FileNotFound);
+    EXPECT_EQ(ConvertDesign(writeFile("empty.dst", ""), older, {}).code, ConversionResult::NotADesign);
+    {
+        const test::FullDisk full(1000);
+        EXPECT_EQ(ExportDesign(design, older, {}).code, ConversionResult::DiskFull);
+    }
+    {
+        const test::ReadOnly folder(older.parent_path());
+        EXPECT_EQ(ConvertDesign(design, older, {}).code, ConversionResult::AccessDenied);
+    }
+    EXPECT_EQ(test::readText(older), "older");
+    EXPECT_THAT(test::namesIn(older.parent_path()), ElementsAre("a.exp"));
+    EXPECT_THAT(test::namesIn(platform::GetTempFolder()), testing::IsEmpty());
+
+    const std::vector<Records> before = blocksOf(design);
+    ASSERT_EQ(ExportDesign(design, design, {}).code, 0);
+    EXPECT_EQ(blocksOf(design), before);
+}
+
+TEST(Convert, AnswersCutOffAndRandomFilesWithACodeOrADesign) {
+    const Path design = dstOf({.stitches = 100, .blocks = 2});
+    std::minstd_rand random;
+    for (const Format& format : allFormats()) {
+        ASSERT_EQ(ConvertDesign(design, named("bad", format), {}).code, 0);
+        Bytes cut = readFile(named("bad", format));
+        cut.resize(cut.size() * 7 / 8);
+        Bytes noise(9000);
+        std::ranges::generate(noise, [&random] { return static_cast<std::uint8_t>(random() >> 8); });
+        for (const Bytes& content : {cut, noise}) {
+            const Path result = home() / "result.exp";
+            std::filesystem::remove(result);
+            const int code = ConvertDesign(writeFile(named("bad", format), content), result, {}).code;
+            EXPECT_EQ(platform::fileExists(result), code == 0) << format.ending;
+        }
+    }
+}
+
+TEST(Convert, ReportsProgressOverAllThreePesPasses) {
+    imported(dstOf({.stitches = 2500}));
+    std::int32_t most = 0;
+    std::vector<std::int32_t> values;
+    const ConversionOptions options{.setProgressMax = [&](std::int32_t max) { most = max; },
+                                    .setProgressValue = [&](std::int32_t value) { values.push_back(value); }};
+    ASSERT_EQ(ExportDesign(home() / "in.qep", home() / "a.pes", options).code, 0);
+    EXPECT_EQ(most, 3 * std::ssize(readFile(home() / "in.qep")));
+    EXPECT_EQ(values.size(), 6U);
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+}
+
+}  // namespace
+}  // namespace zandor::stitchdisc

@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    void refill();
+    [[gnu::cold]] void refill();
 
     std::uint64_t size_;
     ReadAt readAt_;
@@ -95,7 +95,7 @@ public:
     void patch(std::uint64_t offset, ByteView bytes);
     void patchWord(std::uint64_t offset, std::int64_t value);
 
-    void flush();
+    [[gnu::cold]] void flush();
 
 private:
     static constexpr std::size_t kSlack = 8;  ///< the room past full_, so that put() need not look first

@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    bool jumpsFollow(std::size_t count) {
+    [[gnu::cold]] bool jumpsFollow(std::size_t count) {
         const ByteView ahead = in_.peek(count * kRecordSize);
         std::size_t jumps = 0;
         for (std::size_t third = 2; third < ahead.size(); third += kRecordSize)

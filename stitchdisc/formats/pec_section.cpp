@@ -52,6 +52,12 @@ PecSectionWriter::PecSectionWriter(ByteWriter& out, std::string_view fileName, B
 }
 
 void PecSectionWriter::WritePesRecord(const StitchMove& move, const ConversionState& state) {
+    // Nearly every move is a plain stitch with nothing before it to wait for.
+    if (move.state == MoveState::Stitch && move.mark == Mark::None && !jumpPending_ && !firstStitchPending_) {
+        writeValue(move.dx);
+        writeValue(-move.dy);
+        return;
+    }
     trimPending_ |= move.mark == Mark::Trim;
     if (move.mark == Mark::Stop)
         out_.put(0, 0);
@@ -133,7 +139,7 @@ void PecSectionWriter::writeLongJump(Point way) {
     out_.put(highByte(kLongJump, way.x), way.x, highByte(kLongJump, way.y), way.y);
 }
 
-void PecSectionWriter::writeValue(int value) {
+inline void PecSectionWriter::writeValue(int value) {
     if (value >= -64 && value <= 63)
         out_.put(value & 0x7F);
     else

@@ -71,7 +71,7 @@ public:
     }
 
     /// Keeps what was drawn since the last picture as that colour's, or as the whole design's for 0.
-    void keepAs(std::size_t entry) {
+    [[gnu::cold]] void keepAs(std::size_t entry) {
         pictures_.resize(std::max(pictures_.size(), entry + 1));
         pictures_[entry] = canvas_.SampleThumbnail(kPecPictureWidth, kPecPictureHeight,
                                                    ThumbnailCanvas::BitOrder::LeftmostLow);
@@ -164,7 +164,7 @@ public:
 private:
     void survey(const StitchMove& move, const ConversionState& state) {
         hasTrim_ |= move.mark == Mark::Trim;
-        if (move.state == MoveState::ColourChange) {
+        if (move.state == MoveState::ColourChange) [[unlikely]] {
             colours_.follow(state);
             requireFit(colours_.count() <= kMostColours, "the design has more colours than PES can count");
         }

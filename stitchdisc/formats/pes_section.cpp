@@ -103,7 +103,7 @@ void PesSectionWriter::endBlock() {
     out_.patchWord(blockCountPos_, blockPoints_);
 }
 
-void PesSectionWriter::writePoint(Point point) {
+inline void PesSectionWriter::writePoint(Point point) {
     if (blockPoints_ == kLargestWord)
         beginBlock(kStitchBlock);
     out_.put(point.x, point.x >> 8, point.y, point.y >> 8);

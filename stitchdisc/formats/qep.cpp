@@ -69,7 +69,8 @@ public:
     }
 
 private:
-    ReadResult readRarer(Operands fields, StitchMove& move) {
+    // Out of line, which keeps read() as light as the common records need it.
+    [[gnu::noinline]] ReadResult readRarer(Operands fields, StitchMove& move) {
         const MoveState type = move.state;
         if (type == kIgnoredRecord)
             return ReadResult::Skipped;
@@ -181,7 +182,7 @@ private:
     static long screenX(int x) { return std::lrint(x / 3.8 + 320); }
     static long screenY(int y) { return std::lrint(y / 4.0 + 240); }
 
-    void writeMark(const StitchMove& move) {
+    [[gnu::cold]] void writeMark(const StitchMove& move) {
         if (move.mark == Mark::End)
             put(MoveState::Control, kQepEndMark, 0);
         else if (move.mark != Mark::Stop && move.state != MoveState::Trim)  // those say it themselves

@@ -101,7 +101,8 @@ void installDesktopEntry(const DesktopEntry& entry) {
     std::string content = "[Desktop Entry]\nType=Application\nCategories=Graphics;Viewer;\n";
     content += "Name=" + escapedValue(textOf(entry.name)) + "\n";
     content += "Icon=" + escapedValue(textOf(entry.icon)) + "\n";
-    content += "Exec=" + escapedValue(commandWord(plainWayTo(entry))) + (entry.types.empty() ? "\n" : " %f\n");
+    content +=
+        "Exec=" + escapedValue(commandWord(plainWayTo(entry))) + (entry.types.empty() ? "\n" : " %f\n");
     if (!entry.inMenu)
         content += "NoDisplay=true\n";
     if (!entry.types.empty()) {

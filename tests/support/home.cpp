@@ -67,7 +67,10 @@ std::vector<std::string> namesIn(const Path& folder) {
 
 RecordingProgram::RecordingProgram(const Path& name)
     : path_(programsFolder() / name), record_(path_.string() + ".arguments") {
-    writeFile(path_, "#!/bin/sh\nprintf '%s\\0' \"$@\" >\"$0.part\" && mv \"$0.part\" \"$0.arguments\"\n");
+    writeFile(path_, R"sh(#!/bin/sh
+self=$(readlink -f "$0")
+printf '%s\0' "$@" >"$self.part" && mv "$self.part" "$self.arguments"
+)sh");
     fs::permissions(path_, fs::perms::owner_all);
 }
 

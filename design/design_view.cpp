@@ -19,16 +19,16 @@ TtsEmb::~TtsEmb() {
 
 void TtsEmb::SetFileName(const QString& fileName) {
     FEDebug = Ignored;
-    const Path file = toPath(fileName);
-    if (fileName == FFileName || !platform::fileExists(file))
+    const Path FileNameFull = toPath(fileName);
+    if (fileName == FFileName || !platform::fileExists(FileNameFull))
         return;
 
     FFileName = fileName;
     showDrawing({});
     summary_ = {.Kind = eNone};
     records_.EmbSummary.Kind = eNone;
-    FEDebug = typeByExtension(file) == eDST ? ReadingDst : ReadingPes;
-    readDesignFile(records_, file);
+    FEDebug = typeByExtension(FileNameFull) == eDST ? ReadingDst : ReadingPes;
+    readDesignFile(records_, FileNameFull);
     if (records_.EmbSummary.Kind == eNone) {
         FEDebug = NoDesign;
         return;
@@ -50,14 +50,14 @@ void TtsEmb::SetDrawQuality(int quality) {
 }
 
 void TtsEmb::RedrawDesign() {
-    const Path file = toPath(FFileName);
-    if (!platform::fileExists(file))
+    const Path FileNameFull = toPath(FFileName);
+    if (!platform::fileExists(FileNameFull))
         return;
     showDrawing({});
     if (records_.EmbSummary.Kind == eNone)
         return;
     if (records_.EmbStitches.empty())
-        readDesignFile(records_, file);
+        readDesignFile(records_, FileNameFull);
     showDrawing(Drawing(records_));
 }
 

@@ -71,16 +71,21 @@ StitchKind kindOf(std::uint8_t third) {
     }
 }
 
+/// The file's y points up, the records' down.
+void AddDstStitch(RecordWriter& writer, ByteView record, StitchKind kind) {
+    const auto move = codecs::DecodeDstRecord(record[0], record[1], record[2]);
+    writer.add(move.dx, -move.dy, kind);
+}
+
 /// Answers the number of colour changes. The end record is one, so that is the number of blocks.
 int readRecords(RecordWriter& writer, ByteView stream) {
     int colourChanges = 0;
     for (std::size_t at = 0; at + kRecordSize <= stream.size(); at += kRecordSize) {
         const std::uint8_t third = stream[at + 2];
         const StitchKind kind = kindOf(third);
-        const auto move = codecs::DecodeDstRecord(stream[at], stream[at + 1], third);
         // The first record only takes the needle to where the design starts.
         if (at != 0)
-            writer.add(move.dx, -move.dy, kind);
+            AddDstStitch(writer, stream.subspan(at, kRecordSize), kind);
         if (kind == StitchKind::ColourChange)
             ++colourChanges;
         if (third == codecs::kDstEndRecord.back())
@@ -89,18 +94,18 @@ int readRecords(RecordWriter& writer, ByteView stream) {
     return colourChanges;
 }
 
-std::vector<TPESCollorList> blockColours(std::size_t blocks, std::span<const Rgb> sideColours) {
+std::vector<TPESCollorList> blockColours(std::size_t blocks, std::span<const Rgb> RgbColours) {
     std::vector<TPESCollorList> colours(blocks);
     for (std::size_t block = 0; block < blocks; ++block) {
         colours[block].Pos = static_cast<std::uint8_t>(
-            block < sideColours.size() ? ColourToPaletteIndex(sideColours[block]) : block + 1);
+            block < RgbColours.size() ? ColourToPaletteIndex(RgbColours[block]) : block + 1);
     }
     return colours;
 }
 
 }  // namespace
 
-bool readDst(DesignRecords& records, ByteView file, std::span<const Rgb> sideColours) {
+bool readDst(DesignRecords& records, ByteView file, std::span<const Rgb> RgbColours) {
     RecordWriter writer(records);
     const DstHeader header(file);
     if (!header.hasTag())
@@ -111,7 +116,7 @@ bool readDst(DesignRecords& records, ByteView file, std::span<const Rgb> sideCol
     const std::size_t room = stream.size() / kRecordSize;
     const std::size_t blocks = std::max(header.number(kColourChanges) + 1, 0);
     records.EmbStitches.reserve(room);
-    records.EmbColours = blockColours(std::min(blocks, room + 1), sideColours);
+    records.EmbColours = blockColours(std::min(blocks, room + 1), RgbColours);
 
     DesignSummary& summary = records.EmbSummary;
     summary.Kind = eDST;

@@ -78,6 +78,21 @@ TPaleta notFoundRow() {
             .Position = -1};
 }
 
+TPaleta rowWith(std::int32_t TPaleta::*field, std::int32_t value) {
+    const auto found = std::ranges::find(builtInPalette(), value, field);
+    TPaleta row = found != builtInPalette().end() ? *found : notFoundRow();
+    row.*field = value;
+    return row;
+}
+
+TPaleta FindPosition(int position) {
+    return rowWith(&TPaleta::Position, position);
+}
+
+TPaleta FindCollor(std::int32_t colour) {
+    return rowWith(&TPaleta::Cor, colour);
+}
+
 }  // namespace
 
 Rgb TPaleta::rgb() const {
@@ -110,19 +125,13 @@ Bytes encodePaletteFile(std::span<const TPaleta> rows) {
 }
 
 void TtsPaletaBrother::SetPosition(int position) {
-    pick(&TPaleta::Position, position);
+    if (position != row_.Position)
+        row_ = FindPosition(position);
 }
 
 void TtsPaletaBrother::SetCollor(std::int32_t colour) {
-    pick(&TPaleta::Cor, colour);
-}
-
-void TtsPaletaBrother::pick(std::int32_t TPaleta::*field, std::int32_t value) {
-    if (row_.*field == value)
-        return;
-    const auto found = std::ranges::find(builtInPalette(), value, field);
-    row_ = found != builtInPalette().end() ? *found : notFoundRow();
-    row_.*field = value;
+    if (colour != row_.Cor)
+        row_ = FindCollor(colour);
 }
 
 }  // namespace zandor

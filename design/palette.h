@@ -56,8 +56,6 @@ public:
     void SetCollor(std::int32_t colour);
 
 private:
-    void pick(std::int32_t TPaleta::*field, std::int32_t value);
-
     TPaleta row_;
 };
 

@@ -46,6 +46,10 @@ StitchKind kindOf(const PecRecord& record, float length, float previousLength) {
     return (record.x.isLong && record.y.isLong) || leavesStandstill ? StitchKind::Jump : StitchKind::Stitch;
 }
 
+void AddPesStitch(RecordWriter& writer, const PecRecord& record, StitchKind kind) {
+    writer.add(record.x.move, record.y.move, kind);
+}
+
 void readColours(DesignRecords& records, ByteView list) {
     if (list.empty())
         return;
@@ -67,8 +71,8 @@ void ReadPecStitches(DesignRecords& records, RecordWriter& writer, ByteView stre
         const int dx = record->x.move;
         const int dy = record->y.move;
         const float length = moveLength(dx, dy);
-        writer.add(
-            dx, dy,
+        AddPesStitch(
+            writer, *record,
             records.EmbStitches.empty() ? StitchKind::Stitch : kindOf(*record, length, previousLength));
         if (record->kind == PecRecord::Kind::End)
             break;

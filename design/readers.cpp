@@ -6,13 +6,13 @@
 namespace zandor {
 
 bool ReadDstFile(DesignRecords& records, const Path& file) {
-    records.clear();
+    records.ResetEmbStitches();
     const Bytes bytes = platform::readFile(file);
     return readDst(records, bytes, LoadRgbColourFile(file));
 }
 
 bool ReadPesFile(DesignRecords& records, const Path& file) {
-    records.clear();
+    records.ResetEmbStitches();
     return readPes(records, platform::readFile(file));
 }
 

@@ -10,8 +10,8 @@
 // of its format leaves them empty, with the kind eNone; a cut-off one gives the part that is there.
 namespace zandor {
 
-/// Block i is sewn in the palette's nearest to `sideColours[i]`, or in position i + 1 past their end.
-bool readDst(DesignRecords& records, ByteView file, std::span<const Rgb> sideColours);
+/// Block i is sewn in the palette's nearest to `RgbColours[i]`, or in position i + 1 past their end.
+bool readDst(DesignRecords& records, ByteView file, std::span<const Rgb> RgbColours);
 bool readPes(DesignRecords& records, ByteView file);
 
 /// These throw FileError, and then leave `records` empty too.

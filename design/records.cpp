@@ -4,7 +4,7 @@
 
 namespace zandor {
 
-void DesignRecords::clear() {
+void DesignRecords::ResetEmbStitches() {
     *this = {.EmbSummary = {.Kind = eNone}};
 }
 
@@ -13,7 +13,7 @@ void DesignRecords::FreeEmbStitches() {
 }
 
 RecordWriter::RecordWriter(DesignRecords& records) : records_(records) {
-    records_.clear();
+    records_.ResetEmbStitches();
 }
 
 void RecordWriter::add(int dx, int dy, StitchKind kind) {

@@ -58,7 +58,7 @@ struct DesignRecords {
     DesignSummary EmbSummary;
 
     /// Leaves nothing of the previous design that could pass for a part of the next one.
-    void clear();
+    void ResetEmbStitches();
     void FreeEmbStitches();
 };
 

@@ -79,11 +79,12 @@ TEST_F(Statistics, ListsTheBlocksAndTheRecords) {
     EXPECT_EQ(lines[401], "401\t100\t 0\t 2\t10,00");
 }
 
-TEST_F(Statistics, ShowsNoFiguresForAFileThatIsRejectedOrGone) {
+TEST_F(Statistics, ShowsNoFiguresForAFileThatIsRejectedGoneOrOfAnotherFormat) {
     const Path good = current;
     const Path gone = home() / "sumiu.pes";
     dialogs.expectMessage("sumiu.pes");
-    for (const Path& bad : {writeFile("texto.dst", "texto"), writeFile("fora.pes", "#PES0001zzzz"), gone}) {
+    for (const Path& bad :
+         {writeFile("texto.dst", "texto"), writeFile("fora.pes", "#PES0001zzzz"), gone, Path("rosa.jef")}) {
         for (const Path& file : {good, bad}) {
             current = file;
             clickButton(window, "Partes");
@@ -92,14 +93,6 @@ TEST_F(Statistics, ShowsNoFiguresForAFileThatIsRejectedOrGone) {
         EXPECT_EQ(figures() + textOf(window, "Memo2"), "") << bad;
         EXPECT_EQ(textOf(window, "Memo1"), kHeading) << bad;
     }
-}
-
-TEST_F(Statistics, OnlyEmptiesTheDistanceForAnotherFormat) {
-    clickButton(window, "Lê Arquivo");
-    current = "rosa.jef";
-    clickButton(window, "Lê Arquivo");
-    EXPECT_EQ(textOf(window, "EditDistance"), "");
-    EXPECT_EQ(textOf(window, "EditPonto"), "1000");
 }
 
 }  // namespace

@@ -109,11 +109,8 @@ void TFormEstatistica::addLengthRow(QGridLayout& grid, const QString& label, con
 void TFormEstatistica::btnLeArquivoClick() {
     const QString design = currentDesign_();
     fileName_->setText(design);
-    if (typeByExtension(toPath(design)) == eNone) {
-        lengths_.front().centimetres->clear();
-        return;
-    }
-    // Whatever goes wrong, the previous design's figures must not stand under this one's name.
+    otherFormat_ = typeByExtension(toPath(design)) == eNone;
+    // Whether or not it can be read, the previous design's figures must not stand under this one's name.
     clearFigures();
     if (readDesignFile(records_, toPath(design)))
         ShowDesignStatistics();
@@ -122,11 +119,12 @@ void TFormEstatistica::btnLeArquivoClick() {
 void TFormEstatistica::Button1Click() {
     partList_->setPlainText(partsTable({}));
     btnLeArquivoClick();
-    partList_->setPlainText(partsTable(records_.EmbParts));
+    if (!otherFormat_)
+        partList_->setPlainText(partsTable(records_.EmbParts));
 }
 
 void TFormEstatistica::Button2Click() {
-    recordList_->setPlainText(recordsTable(records_.EmbStitches));
+    recordList_->setPlainText(otherFormat_ ? QString() : recordsTable(records_.EmbStitches));
 }
 
 void TFormEstatistica::ShowDesignStatistics() {

@@ -50,9 +50,10 @@ private:
     std::function<QString()> currentDesign_;
     QLineEdit* fileName_;
     QLineEdit* stitches_;
-    std::vector<LengthRow> lengths_;  ///< the length of all records comes first
+    std::vector<LengthRow> lengths_;
     QPlainTextEdit* partList_;
     QPlainTextEdit* recordList_;
+    bool otherFormat_ = false;  ///< no reader takes the design named, so the records are another's
 };
 
 }  // namespace zandor

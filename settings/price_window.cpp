@@ -1,6 +1,7 @@
 #include "settings/price_window.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -72,6 +73,26 @@ bool TFormPrecos::FormShow() {
     return installed;
 }
 
+void TFormPrecos::closeEvent(QCloseEvent* event) {
+    event->setAccepted(settleOpenEdits());
+}
+
+// A typed price looks no different in its grid from a stored one, so it must not vanish without a word.
+bool TFormPrecos::settleOpenEdits() {
+    const std::pair<DataSet*, QString> tabs[] = {{&fbDM.Equipamento, "Geral"},
+                                                 {&fbDM.Precos_base, "Aspecto"},
+                                                 {&fbDM.Bastidor, "Bastidor"},
+                                                 {&fbDM.EmailConf, "Email"}};
+    return runGuarded(this, [&] {
+        for (const auto& [dataSet, tab] : tabs) {
+            if (dataSet->isModified() &&
+                askYesOrNo(this, windowTitle(), "Salvar as alterações da aba " + tab + "?"))
+                dataSet->post();
+            dataSet->cancel();
+        }
+    });
+}
+
 QWidget* TFormPrecos::generalTab() {
     DataSet& DSUSERSYS = modules_.DME.Emitente_;
     auto* profile = new QFormLayout;
@@ -96,14 +117,16 @@ QWidget* TFormPrecos::generalTab() {
 QWidget* TFormPrecos::pricesTab() {
     const QList<GridColumn> columns{
         {"TIPO", 169, kReadOnly}, {"PRECO_MIL_PONTOS"}, {"PRECO_TROCA"}, {"PRECO_PARADA"}};
-    DBGridPreco = named<DataGrid>("DBGridPreco", &fbDM.Precos_base, columns);
-    return gridWithNavigator("TabAspecto", fbDM.Precos_base, DBGridPreco);
+    DataSet& dsPrecos_base = fbDM.Precos_base;
+    DBGridPreco = named<DataGrid>("DBGridPreco", &dsPrecos_base, columns);
+    return gridWithNavigator("TabAspecto", dsPrecos_base, DBGridPreco);
 }
 
 QWidget* TFormPrecos::hoopsTab() {
     const QList<GridColumn> columns{{"BASTIDOR", 270, kReadOnly}, {"PONTOS_MINIMO"}};
-    return gridWithNavigator("TabBastidor", fbDM.Bastidor,
-                             named<DataGrid>("DBGridBastidor", &fbDM.Bastidor, columns));
+    DataSet& dsBastidor = fbDM.Bastidor;
+    return gridWithNavigator("TabBastidor", dsBastidor,
+                             named<DataGrid>("DBGridBastidor", &dsBastidor, columns));
 }
 
 void TFormPrecos::AlterarClick() {

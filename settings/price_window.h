@@ -22,10 +22,15 @@ public:
     /// Opens the database, once the window is showing. False when a start-up test has closed the window.
     bool FormShow();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* generalTab();
     QWidget* pricesTab();
     QWidget* hoopsTab();
+
+    bool settleOpenEdits();
 
     void AlterarClick();
     void dsEquipamentoDataChange();

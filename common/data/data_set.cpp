@@ -77,6 +77,7 @@ void DataSet::edit() {
     state_ = State::Editing;
     if (afterEdit)
         afterEdit();
+    untouchedDraft_ = draft_;
     announceCurrentRow();
 }
 
@@ -85,7 +86,7 @@ void DataSet::append() {
     post();
     beginInsertRows({}, rowCount(), rowCount());
     current_ = rowCount();
-    draft_ = rows_.emplaceBack(fields_.size());
+    untouchedDraft_ = draft_ = rows_.emplaceBack(fields_.size());
     pastEnd_ = false;
     state_ = State::Inserting;
     endInsertRows();

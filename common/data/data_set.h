@@ -32,6 +32,8 @@ public:
     State state() const { return state_; }
     bool isOpen() const { return state_ != State::Closed; }
     bool isEditing() const { return state_ == State::Editing || state_ == State::Inserting; }
+    /// Whether the row being edited has been changed since the edit began.
+    bool isModified() const { return isEditing() && draft_ != untouchedDraft_; }
     bool isEmpty() const { return rows_.isEmpty(); }
 
     /// Reads the rows and stands on the first. An open data set stays as it is.
@@ -100,6 +102,7 @@ private:
     QList<FieldDef> fields_;
     QList<Row> rows_;
     Row draft_;  ///< stands in for the current row while that is being edited
+    Row untouchedDraft_;
     int current_ = -1;
     bool pastEnd_ = false;
     State state_ = State::Closed;

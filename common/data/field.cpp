@@ -28,8 +28,12 @@ QString storableText(const FieldDef& field, const QString& text) {
     return ansi;
 }
 
+std::optional<double> asNumber(const QVariant& value) {
+    return isText(value) ? platform::parseDecimal(value.toString().trimmed()) : value.toDouble();
+}
+
 double numberIn(const FieldDef& field, const QVariant& value) {
-    const auto number = isText(value) ? platform::parseDecimal(value.toString().trimmed()) : value.toDouble();
+    const auto number = asNumber(value);
     if (!number) {
         throw DatabaseError(
             QString("'%1' não é um número válido para o campo '%2'.\nUse a vírgula para as casas decimais.")
@@ -41,7 +45,7 @@ double numberIn(const FieldDef& field, const QVariant& value) {
 template <class Integer>
 int integerIn(const FieldDef& field, const QVariant& value) {
     using Limits = std::numeric_limits<Integer>;
-    const auto number = isText(value) ? platform::parseDecimal(value.toString().trimmed()) : value.toDouble();
+    const auto number = asNumber(value);
     if (!number || *number != std::trunc(*number) || *number < Limits::min() || *number > Limits::max()) {
         throw DatabaseError(QString("'%1' não é um número inteiro válido para o campo '%2'.")
                                 .arg(value.toString(), field.title()));

@@ -206,6 +206,34 @@ TEST_F(PriceSetup, TheSenderIsChangedBetweenEditAndSave) {
     EXPECT_EQ(sql(sender), saved);
 }
 
+TEST_F(PriceSetup, ClosingAsksAboutWhatWasTypedAndNotSaved) {
+    const auto typeAndClose = [this](const QString& price) {
+        showAndActivate(*window);
+        QTableView& grid = gridOn("Aspecto");
+        if (child(*page, "nbEdit").isEnabled())
+            click(*page, "nbEdit");
+        typeIntoCell(grid, 0, 1, price);
+        return window->close();
+    };
+    const QString question = "Salvar as alterações da aba Aspecto?";
+    sql("update CONFIG set EMAIL_PASSWORD = 'segredo'");
+    ASSERT_TRUE(start());
+    openTab(*window, "Email");
+    clickButton(*window, "Editar");  // with nothing typed, so it is not asked about
+
+    dialogs.expectMessage(question, "Não");
+    EXPECT_TRUE(typeAndClose("7"));
+    EXPECT_THAT(sql(kFirstPrices), ElementsAre("2|0.5"));
+
+    dialogs.expectMessage(question, "Sim");
+    dialogs.expectMessage("'3.5' não é um número válido");
+    EXPECT_FALSE(typeAndClose("3.5"));
+
+    dialogs.expectMessage(question, "Sim");
+    EXPECT_TRUE(typeAndClose("3,5"));
+    EXPECT_THAT(sql(kFirstPrices), ElementsAre("3.5|0.5"));
+}
+
 TEST_F(PriceSetup, CadastroOpensTheProfileWindow) {
     ASSERT_TRUE(start());
     dialogs.expect("Tarvo Sistem\\Usuário do sistema [  ]",

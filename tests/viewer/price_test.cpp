@@ -1,6 +1,9 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QTableView>
 
+#include "settings/price_window.h"
+#include "tests/support/grids.h"
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
 
@@ -77,6 +80,34 @@ TEST_F(ViewerPrice, RefreshingTakesInAnotherProgramsChange) {
     sql("UPDATE PRECO_BASE SET PRECO_MIL_PONTOS = 10, PRECO_TROCA = 0");
     press(window(), Qt::Key_F5);
     EXPECT_EQ(text("LabelPreco"), "Preço R$ 90,03    C");
+}
+
+TEST_F(ViewerPrice, IsByThePriceAndTheMachineThatPricesetupStored) {
+    {
+        SettingsModules modules;
+        TFormPrecos pricesetup(modules);
+        showAndActivate(pricesetup);
+        ASSERT_TRUE(pricesetup.FormShow());
+        dialogs.expect("Ativar modelo", [](QDialog& dialog) {
+            click(dialog, "BP2100");
+            click(dialog, "PR670");
+            clickButton(dialog, "OK");
+        });
+        click(pricesetup, "Alterar");
+
+        showAndActivate(pricesetup);
+        openTab(pricesetup, "Aspecto");
+        const QWidget& page = child(pricesetup, "TabAspecto");
+        auto& grid = child<QTableView>(page, "DBGridPreco");
+        click(page, "nbEdit");
+        typeIntoCell(grid, 0, 1, "3,4");
+        typeIntoCell(grid, 0, 3, "2,25");
+        click(page, "nbPost");
+    }
+    start(sevenColours);
+    // 9,003 × 3,40 for the stitches, 7 × 0,50 for the blocks, and one stop on six needles.
+    EXPECT_EQ(text("EditTroca"), "7/1");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 36,36    C");
 }
 
 TEST_F(ViewerPrice, ASetPriceHoldsUntilTheWorkedOutOneIsConfirmed) {

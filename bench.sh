@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/packages.sh build test
-cmake --preset release >/dev/null
+scripts/configure.sh release
 cmake --build --preset release --target benchmarks >/dev/null
 
 programs=(build/bench/bench_*)

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")" && pwd)
 (
     cd "$root"
     scripts/packages.sh build
-    cmake --preset release >/dev/null
+    scripts/configure.sh release
     cmake --build --preset release --target deliverables zandor-install
     build/install/zandor-install build/bin
 )

@@ -11,6 +11,6 @@ if [[ ${1-} == --sanitize ]]; then
 fi
 
 scripts/packages.sh build test
-cmake --preset $preset >/dev/null
+scripts/configure.sh $preset
 cmake --build --preset $preset
 ctest --preset $preset --parallel "$(nproc)" "$@"

@@ -2,11 +2,13 @@
 
 #include <QUuid>
 
+#include "common/association.h"
 #include "common/data/engine.h"
 #include "design/palette.h"
 #include "platform/desktop/desktop_entries.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "stitchdisc/com/registration.h"
 
 namespace zandor {
 namespace {
@@ -73,6 +75,7 @@ Common installSuite(const Path& programs) {
     installPrivateFile(ZANDOR_STARTING_DATABASE, databaseFile(folders));
     installPalette(folders.CommonDataDir / kPaletteFileName);
     installExamples(folders.CommonDataDir / "Exemplos");
+    stitchdisc::registerServer(folders.installed("libstitchdisc.so"));
     return folders;
 }
 
@@ -81,6 +84,7 @@ void installMenuEntries(const Common& folders) {
     installIcon(icon, readFile(shipped("zandor.svg")));
     for (const auto& [program, name] : kMenuEntries)
         installDesktopEntry({std::string("zandor-") + program, name, folders.installed(program), icon});
+    updateFileAssociation(folders.installed("quickview"));
 }
 
 }  // namespace zandor

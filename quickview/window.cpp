@@ -7,13 +7,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/association.h"
 #include "common/windows/messages.h"
 #include "common/windows/widgets.h"
 #include "design/design_view.h"
 #include "platform/desktop/qt_text.h"
 #include "platform/desktop/shell.h"
 #include "platform/folders.h"
-#include "quickview/association.h"
 #include "quickview/folder_list.h"
 
 namespace zandor {
@@ -36,6 +36,10 @@ int placeOf(const QString& name, const QStringList& names) {
     const auto found = std::ranges::find_if(
         names, [&](const QString& listed) { return listed.compare(name, sensitivity) == 0; });
     return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+void DefinircomopadroparavisualizararquivosPESeDST1Click() {
+    RegisterFileAssociation(platform::programFile());
 }
 
 }  // namespace
@@ -66,7 +70,7 @@ void TftsEmb::addPopupMenu() {
     addItem("pmAbriLA", "Abrir Local do Arquivo", [this] { pmAbriLAClick(); });
     addItem("DefinircomopadroparavisualizararquivosPESeDST1",
             "Definir como padrão para visualizar arquivos .PES e .DST",
-            [] { RegisterFileAssociation(platform::programFile()); });
+            DefinircomopadroparavisualizararquivosPESeDST1Click);
 
     tsEmb1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tsEmb1, &QWidget::customContextMenuRequested, menu,
@@ -84,8 +88,12 @@ void TftsEmb::FormShow(const QString& design) {
 }
 
 void TftsEmb::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(event->key());
+}
+
+void TftsEmb::FormKeyDown(int key) {
     TimerSlide->stop();
-    switch (event->key()) {
+    switch (key) {
         case Qt::Key_F9:
             tsEmb1->Rotate90();
             break;
@@ -108,7 +116,7 @@ void TftsEmb::keyPressEvent(QKeyEvent* event) {
             SetPosition(FPosition + 1);
             break;
         default:
-            QWidget::keyPressEvent(event);
+            break;
     }
 }
 

@@ -32,6 +32,7 @@ protected:
 
 private:
     void addPopupMenu();
+    void FormKeyDown(int key);
     void FillFileList();
     bool IsValidIndex(int index) const;
     void SetFileName(const QString& fileName);

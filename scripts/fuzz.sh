@@ -7,7 +7,7 @@ seconds=$1
 shift
 
 scripts/packages.sh build fuzz
-cmake --preset fuzz >/dev/null
+scripts/configure.sh fuzz
 if (($#)); then
     cmake --build build-fuzz --target "${@/#/fuzz_}"
 else

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "common/association.h"
 #include "common/data/engine.h"
 #include "common/data/local_database.h"
 #include "design/palette.h"
 #include "platform/desktop/qt_text.h"
 #include "platform/ini_file.h"
+#include "platform/registry.h"
+#include "stitchdisc/com/registration.h"
 #include "tests/support/home.h"
 #include "tests/support/installation.h"
 #include "tests/support/locations.h"
@@ -17,8 +20,8 @@ namespace fs = std::filesystem;
 using namespace test;
 using testing::ElementsAre;
 
-int runInstaller() {
-    return run(INSTALLER, {toText(builtFile(""))}).exitCode;
+int runInstaller(const Path& programs = builtFile("")) {
+    return run(INSTALLER, {toText(programs)}).exitCode;
 }
 
 std::string databasePassword() {
@@ -63,6 +66,31 @@ TEST(Installer, RunAgainKeepsWhatTheShopChanged) {
     EXPECT_EQ(readText(platform::installationSettings().path()), settings);
     EXPECT_FALSE(fs::exists(example));
     EXPECT_TRUE(fs::exists(folders.CommonDataDir / "Paleta.bin"));
+}
+
+TEST(Installer, RunAgainFollowsTheProgramsToTheirNewFolder) {
+    const Path applications = home() / ".local/share/applications";
+    const Common before = install();
+    ASSERT_EQ(runInstaller(), 0);
+    EXPECT_EQ(stitchdisc::registeredServer(), before.installed("libstitchdisc.so"));
+    EXPECT_FALSE(fs::exists(applications / "zandor-quickview.desktop"));
+
+    RegisterFileAssociation(before.installed("quickview"));
+    const std::string ownChoice = "[Default Applications]\napplication/x-embroidery-pes=editor.desktop\n";
+    const Path defaults = writeFile(".config/mimeapps.list", ownChoice);
+    platform::makeFolders(home() / "mudança");
+    const Path moved = fs::canonical(home() / "mudança");
+    ASSERT_EQ(runInstaller(moved), 0);
+
+    EXPECT_EQ(Common::fixFolders().InstallDir, moved);
+    EXPECT_EQ(stitchdisc::registeredServer(), moved / "libstitchdisc.so");
+    for (const std::string program : {"stitchview", "quickview"}) {
+        EXPECT_THAT(readText(applications / ("zandor-" + program + ".desktop")),
+                    testing::HasSubstr((moved / program).string()));
+    }
+    EXPECT_THAT(readText(platform::openRegistry(platform::RegistryRoot::ClassesRoot).path()),
+                testing::Not(testing::HasSubstr(before.InstallDir.string())));
+    EXPECT_EQ(readText(defaults), ownChoice);
 }
 
 TEST(Installer, SaysSoWhenItCannotWrite) {

@@ -4,10 +4,10 @@
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
+#include "common/association.h"
 #include "design/design_view.h"
 #include "platform/desktop/qt_text.h"
 #include "platform/registry.h"
-#include "quickview/association.h"
 #include "quickview/window.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/home.h"

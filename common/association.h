@@ -10,4 +10,8 @@ inline constexpr char kQuickviewTitle[] = "Tarvo Zandor Viw";
 /// Throws at the first step that fails; the steps before it stay done.
 void RegisterFileAssociation(const Path& program);
 
+/// Points an association that has been made at `program`, which may have moved. It makes none, and
+/// leaves alone which program the user has since chosen for these files.
+void updateFileAssociation(const Path& program);
+
 }  // namespace zandor

@@ -24,6 +24,14 @@ int runInstaller(const Path& programs = builtFile("")) {
     return run(INSTALLER, {toText(programs)}).exitCode;
 }
 
+/// What the program's desktop entry starts, be it through a link.
+Path startedBy(const std::string& program) {
+    const platform::IniFile entry(home() / ".local/share/applications" / ("zandor-" + program + ".desktop"));
+    const std::string command = entry.text("Desktop Entry", "Exec");
+    const Path file = command.substr(0, command.find(' '));
+    return fs::is_symlink(file) ? fs::read_symlink(file) : file;
+}
+
 std::string databasePassword() {
     return platform::installationSettings().text("database", "password");
 }
@@ -42,7 +50,7 @@ TEST(Installer, GivesANewUserEverythingAndKeepsTheSecretsPrivate) {
     EXPECT_EQ(platform::installationSettings().find("server", "host"), "");
 
     const Path entry = home() / ".local/share/applications/zandor-pricesetup.desktop";
-    EXPECT_THAT(readText(entry), testing::HasSubstr(folders.installed("pricesetup").string()));
+    EXPECT_EQ(startedBy("pricesetup"), folders.installed("pricesetup"));
     EXPECT_EQ(run("desktop-file-validate", {toText(entry)}).exitCode, 0);
 
     const std::string password = databasePassword();
@@ -69,25 +77,22 @@ TEST(Installer, RunAgainKeepsWhatTheShopChanged) {
 }
 
 TEST(Installer, RunAgainFollowsTheProgramsToTheirNewFolder) {
-    const Path applications = home() / ".local/share/applications";
     const Common before = install();
     ASSERT_EQ(runInstaller(), 0);
     EXPECT_EQ(stitchdisc::registeredServer(), before.installed("libstitchdisc.so"));
-    EXPECT_FALSE(fs::exists(applications / "zandor-quickview.desktop"));
+    EXPECT_EQ(startedBy("quickview"), "");
 
     RegisterFileAssociation(before.installed("quickview"));
     const std::string ownChoice = "[Default Applications]\napplication/x-embroidery-pes=editor.desktop\n";
     const Path defaults = writeFile(".config/mimeapps.list", ownChoice);
-    platform::makeFolders(home() / "mudança");
-    const Path moved = fs::canonical(home() / "mudança");
+    platform::makeFolders(home() / "mudança feita");
+    const Path moved = fs::canonical(home() / "mudança feita");
     ASSERT_EQ(runInstaller(moved), 0);
 
     EXPECT_EQ(Common::fixFolders().InstallDir, moved);
     EXPECT_EQ(stitchdisc::registeredServer(), moved / "libstitchdisc.so");
-    for (const std::string program : {"stitchview", "quickview"}) {
-        EXPECT_THAT(readText(applications / ("zandor-" + program + ".desktop")),
-                    testing::HasSubstr((moved / program).string()));
-    }
+    for (const std::string program : {"stitchview", "quickview"})
+        EXPECT_EQ(startedBy(program), moved / program);
     EXPECT_THAT(readText(platform::openRegistry(platform::RegistryRoot::ClassesRoot).path()),
                 testing::Not(testing::HasSubstr(before.InstallDir.string())));
     EXPECT_EQ(readText(defaults), ownChoice);

@@ -79,11 +79,10 @@ void TFormPrecos::closeEvent(QCloseEvent* event) {
 
 // A typed price looks no different in its grid from a stored one, so it must not vanish without a word.
 bool TFormPrecos::settleOpenEdits() {
-    const std::pair<DataSet*, QString> tabs[] = {{&fbDM.Equipamento, "Geral"},
-                                                 {&fbDM.Precos_base, "Aspecto"},
-                                                 {&fbDM.Bastidor, "Bastidor"},
-                                                 {&fbDM.EmailConf, "Email"}};
+    const std::pair<DataSet*, QString> tabs[] = {
+        {&fbDM.Precos_base, "Aspecto"}, {&fbDM.Bastidor, "Bastidor"}, {&fbDM.EmailConf, "Email"}};
     return runGuarded(this, [&] {
+        fbDM.Equipamento.post();  // its grid saves whenever a cell is left
         for (const auto& [dataSet, tab] : tabs) {
             if (dataSet->isModified() &&
                 askYesOrNo(this, windowTitle(), "Salvar as alterações da aba " + tab + "?"))

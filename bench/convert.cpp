@@ -28,24 +28,14 @@ void convert(const Path& source, const std::string& extension) {
     }
 }
 
-double statusMegabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == field)
-            status >> kilobytes;
-    }
-    return kilobytes / 1024;
-}
-
 /// How far the process grows, at its peak, while it converts the design into formats of each kind.
 double peakGrowthMegabytes(const Path& source) {
     malloc_trim(0);                                 // or the conversion would reuse freed pages unseen
     std::ofstream("/proc/self/clear_refs") << "5";  // forgets the peak so far
-    const double before = statusMegabytes("VmHWM:");
+    const double before = bench::peakMegabytes();
     for (const char* extension : {"dsb", "exp", "jef", "xxx", "pes"})
         convert(source, extension);
-    return statusMegabytes("VmHWM:") - before;
+    return bench::peakMegabytes() - before;
 }
 
 }  // namespace

@@ -199,6 +199,15 @@ void AtomicFile::writeAt(std::uint64_t offset, ByteView bytes) {
     size_ = std::max(size_, offset + bytes.size());
 }
 
+void AtomicFile::flushAhead() {
+    constexpr std::uint64_t kPortion = 1024 * 1024;
+    if (size_ - flushedAhead_ < kPortion)
+        return;
+    // Only a hint: a failure comes out at flush().
+    sync_file_range(file_.number(), static_cast<off_t>(flushedAhead_), kPortion, SYNC_FILE_RANGE_WRITE);
+    flushedAhead_ += kPortion;
+}
+
 void AtomicFile::flush() {
     if (fsync(file_.number()) != 0)
         throw FileError::last(path_);

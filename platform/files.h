@@ -102,6 +102,9 @@ public:
     void write(ByteView bytes);
     void writeAt(std::uint64_t offset, ByteView bytes);
 
+    /// Lets the medium take in a large file while the rest is still being made, so that commit() has
+    /// little left to wait for. Cheap enough to call after every write.
+    void flushAhead();
     /// Brings out a full or failing medium before another file is committed along with this one.
     void flush();
     void commit();
@@ -113,6 +116,7 @@ private:
     Path draft_;
     Descriptor file_;
     std::uint64_t size_ = 0;
+    std::uint64_t flushedAhead_ = 0;
 };
 
 Bytes readFile(const Path& path);

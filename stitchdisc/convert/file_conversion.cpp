@@ -76,7 +76,10 @@ public:
             return {};
         }
         platform::AtomicFile file(job_.destination.path);
-        const Transcoded done = transcodeInto(file, goal);
+        const Transcoded done = transcodeTo(goal, [&file](std::uint64_t offset, ByteView bytes) {
+            file.writeAt(offset, bytes);
+            file.flushAhead();
+        });
         commitTogether(file, job_.destination.sideFilesBeside, done.sideFile);
         return done.hoopSize;
     }
@@ -141,16 +144,17 @@ private:
     Transcoded transcodeIntoTemporary(const Path& name, FormatCode code) {
         const Path path = temporary(name);
         platform::AtomicFile file(path);
-        Transcoded done = transcodeInto(file, *findFormat(code));
+        Transcoded done =
+            transcodeTo(*findFormat(code), std::bind_front(&platform::AtomicFile::writeAt, &file));
         file.commitUnflushed();
         goOnFrom(path, code);
         return done;
     }
 
-    Transcoded transcodeInto(platform::AtomicFile& file, const Format& format) const {
+    Transcoded transcodeTo(const Format& format, ByteWriter::WriteAt writeAt) const {
         const platform::InputFile source(current_.path);
         ByteReader in(source.size(), std::bind_front(&platform::InputFile::readAt, &source));
-        ByteWriter out(std::bind_front(&platform::AtomicFile::writeAt, &file));
+        ByteWriter out(std::move(writeAt));
         return transcode({.from = *current_.format,
                           .to = format,
                           .in = in,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/qep.h"
 
 namespace zandor::stitchdisc {
@@ -192,6 +193,6 @@ private:
 
 }  // namespace
 
-const Codec kCndCodec = Codec::of<CndDecoder, CndEncoder>();
+const Codec kCndCodec = codecOf<CndDecoder, CndEncoder>();
 
 }  // namespace zandor::stitchdisc

@@ -158,20 +158,27 @@ protected:
     ByteWriter& out_;
 };
 
+struct ReadStep {
+    ReadResult result = ReadResult::Move;
+    StitchMove move;
+};
+
+/// Reads until `steps` is full or the design has ended, and answers how many it has filled.
+using ReadAhead = std::size_t (*)(Decoder& decoder, std::span<ReadStep> steps);
+
+struct PassInput {
+    Decoder& decoder;
+    ReadAhead readAhead;
+    int maxStitchLen;
+    std::function<void()> report;  ///< called every thousand records
+};
+
+/// Made by codecOf(). The last two take only what the first two have made.
 struct Codec {
     std::unique_ptr<Decoder> (*makeDecoder)(const Source&);
     std::unique_ptr<Encoder> (*makeEncoder)(const Destination&);
-
-    /// `kVariant` goes to both constructors, for formats that differ only in a detail.
-    template <typename TheDecoder, typename TheEncoder, auto... kVariant>
-    static constexpr Codec of() {
-        return {[](const Source& source) -> std::unique_ptr<Decoder> {
-                    return std::make_unique<TheDecoder>(source, kVariant...);
-                },
-                [](const Destination& destination) -> std::unique_ptr<Encoder> {
-                    return std::make_unique<TheEncoder>(destination, kVariant...);
-                }};
-    }
+    ReadAhead readAhead;
+    ConversionState (*runPass)(Encoder&, const PassInput&);
 };
 
 }  // namespace zandor::stitchdisc

@@ -1,6 +1,7 @@
 // Barudan DSB, and the same records as U and T03: a control byte, |dy| and |dx|.
 
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/three_byte.h"
 
 namespace zandor::stitchdisc {
@@ -91,8 +92,8 @@ private:
 
 }  // namespace
 
-const Codec kDsbCodec = Codec::of<DsbDecoder, DsbEncoder, Frame::Text>();
-const Codec kBarudanUCodec = Codec::of<DsbDecoder, DsbEncoder, Frame::BarudanU>();
-const Codec kT03Codec = Codec::of<DsbDecoder, DsbEncoder, Frame::PaddedT0x>();
+const Codec kDsbCodec = codecOf<DsbDecoder, DsbEncoder, Frame::Text>();
+const Codec kBarudanUCodec = codecOf<DsbDecoder, DsbEncoder, Frame::BarudanU>();
+const Codec kT03Codec = codecOf<DsbDecoder, DsbEncoder, Frame::PaddedT0x>();
 
 }  // namespace zandor::stitchdisc

@@ -2,6 +2,7 @@
 
 #include "codecs/dst_record.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/three_byte.h"
 
 namespace zandor::stitchdisc {
@@ -97,8 +98,8 @@ private:
 
 }  // namespace
 
-const Codec kDstCodec = Codec::of<DstDecoder, DstEncoder, Frame::Text>();
-const Codec kTapCodec = Codec::of<DstDecoder, DstEncoder, Frame::Bare>();
-const Codec kT01Codec = Codec::of<DstDecoder, DstEncoder, Frame::PaddedT0x>();
+const Codec kDstCodec = codecOf<DstDecoder, DstEncoder, Frame::Text>();
+const Codec kTapCodec = codecOf<DstDecoder, DstEncoder, Frame::Bare>();
+const Codec kT01Codec = codecOf<DstDecoder, DstEncoder, Frame::PaddedT0x>();
 
 }  // namespace zandor::stitchdisc

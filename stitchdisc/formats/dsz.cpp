@@ -1,6 +1,7 @@
 // ZSK DSZ, and the same records as T04 and T05: |dy|, |dx| and a control byte.
 
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/three_byte.h"
 
 namespace zandor::stitchdisc {
@@ -99,7 +100,7 @@ private:
 
 }  // namespace
 
-const Codec kDszCodec = Codec::of<DszDecoder, DszEncoder, Frame::Text>();
-const Codec kT04Codec = Codec::of<DszDecoder, DszEncoder, Frame::T0x>();
+const Codec kDszCodec = codecOf<DszDecoder, DszEncoder, Frame::Text>();
+const Codec kT04Codec = codecOf<DszDecoder, DszEncoder, Frame::T0x>();
 
 }  // namespace zandor::stitchdisc

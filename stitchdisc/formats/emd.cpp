@@ -5,6 +5,7 @@
 #include "codecs/pair_record.h"
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 
 namespace zandor::stitchdisc {
 namespace {
@@ -121,6 +122,6 @@ public:
 
 }  // namespace
 
-const Codec kEmdCodec = Codec::of<EmdDecoder, EmdEncoder>();
+const Codec kEmdCodec = codecOf<EmdDecoder, EmdEncoder>();
 
 }  // namespace zandor::stitchdisc

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 
 namespace zandor::stitchdisc {
 namespace {
@@ -106,6 +107,6 @@ private:
 
 }  // namespace
 
-const Codec kEmnetCodec = Codec::of<EmnetDecoder, EmnetEncoder>();
+const Codec kEmnetCodec = codecOf<EmnetDecoder, EmnetEncoder>();
 
 }  // namespace zandor::stitchdisc

@@ -3,6 +3,7 @@
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/escaped_pairs.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 
 namespace zandor::stitchdisc {
 namespace {
@@ -44,6 +45,6 @@ public:
 
 }  // namespace
 
-const Codec kExpCodec = Codec::of<ExpDecoder, ExpEncoder>();
+const Codec kExpCodec = codecOf<ExpDecoder, ExpEncoder>();
 
 }  // namespace zandor::stitchdisc

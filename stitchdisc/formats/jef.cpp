@@ -3,6 +3,7 @@
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/escaped_pairs.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 
 namespace zandor::stitchdisc {
 namespace {
@@ -125,6 +126,6 @@ private:
 
 }  // namespace
 
-const Codec kJefCodec = Codec::of<JefDecoder, JefEncoder>();
+const Codec kJefCodec = codecOf<JefDecoder, JefEncoder>();
 
 }  // namespace zandor::stitchdisc

@@ -1,6 +1,7 @@
 // Pfaff KSM: |dy|, |dx| and a control byte. Jumping is a mode that function codes turn on and off.
 
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/three_byte.h"
 
 namespace zandor::stitchdisc {
@@ -114,6 +115,6 @@ private:
 
 }  // namespace
 
-const Codec kKsmCodec = Codec::of<KsmDecoder, KsmEncoder, Frame::Text>();
+const Codec kKsmCodec = codecOf<KsmDecoder, KsmEncoder, Frame::Text>();
 
 }  // namespace zandor::stitchdisc

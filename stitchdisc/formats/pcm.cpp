@@ -2,6 +2,7 @@
 
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/pfaff_records.h"
 
 namespace zandor::stitchdisc {
@@ -57,6 +58,6 @@ private:
 
 }  // namespace
 
-const Codec kPcmCodec = Codec::of<PcmDecoder, PcmEncoder>();
+const Codec kPcmCodec = codecOf<PcmDecoder, PcmEncoder>();
 
 }  // namespace zandor::stitchdisc

@@ -2,6 +2,7 @@
 
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/pfaff_records.h"
 
 namespace zandor::stitchdisc {
@@ -82,6 +83,6 @@ private:
 
 }  // namespace
 
-const Codec kPcsCodec = Codec::of<PcsDecoder, PcsEncoder>();
+const Codec kPcsCodec = codecOf<PcsDecoder, PcsEncoder>();
 
 }  // namespace zandor::stitchdisc

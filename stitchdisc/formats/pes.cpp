@@ -5,6 +5,7 @@
 
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/pec_section.h"
 #include "stitchdisc/formats/pes_reader.h"
 #include "stitchdisc/formats/pes_section.h"
@@ -207,6 +208,6 @@ private:
 
 }  // namespace
 
-const Codec kPesCodec = Codec::of<PesDecoder, PesEncoder>();
+const Codec kPesCodec = codecOf<PesDecoder, PesEncoder>();
 
 }  // namespace zandor::stitchdisc

@@ -8,6 +8,7 @@
 #include "codecs/dst_record.h"
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/text_header.h"
 
 namespace zandor::stitchdisc {
@@ -197,7 +198,7 @@ private:
 
 }  // namespace
 
-const Codec kQepCodec = Codec::of<QepDecoder, QepEncoder, FormatCode::Qep>();
-const Codec kQcdCodec = Codec::of<QepDecoder, QepEncoder, FormatCode::Qcd>();
+const Codec kQepCodec = codecOf<QepDecoder, QepEncoder, FormatCode::Qep>();
+const Codec kQcdCodec = codecOf<QepDecoder, QepEncoder, FormatCode::Qcd>();
 
 }  // namespace zandor::stitchdisc

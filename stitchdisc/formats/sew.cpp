@@ -5,6 +5,7 @@
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/escaped_pairs.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/thumbnail_canvas.h"
 
 namespace zandor::stitchdisc {
@@ -198,6 +199,6 @@ private:
 
 }  // namespace
 
-const Codec kSewCodec = Codec::of<SewDecoder, SewEncoder>();
+const Codec kSewCodec = codecOf<SewDecoder, SewEncoder>();
 
 }  // namespace zandor::stitchdisc

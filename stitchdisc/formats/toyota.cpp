@@ -1,6 +1,7 @@
 // Toyota 10O: a control byte, |dy| and |dx|.
 
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/three_byte.h"
 
 namespace zandor::stitchdisc {
@@ -49,6 +50,6 @@ private:
 
 }  // namespace
 
-const Codec kToyotaCodec = Codec::of<ToyotaDecoder, ToyotaEncoder, Frame::Bare>();
+const Codec kToyotaCodec = codecOf<ToyotaDecoder, ToyotaEncoder, Frame::Bare>();
 
 }  // namespace zandor::stitchdisc

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/qep.h"
 
 namespace zandor::stitchdisc {
@@ -129,6 +130,6 @@ private:
 
 }  // namespace
 
-const Codec kVstCodec = Codec::of<VstDecoder, VstEncoder>();
+const Codec kVstCodec = codecOf<VstDecoder, VstEncoder>();
 
 }  // namespace zandor::stitchdisc

@@ -5,6 +5,7 @@
 
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/formats/pass.h"
 
 namespace zandor::stitchdisc {
 namespace {
@@ -177,6 +178,6 @@ private:
 
 }  // namespace
 
-const Codec kXxxCodec = Codec::of<XxxDecoder, XxxEncoder>();
+const Codec kXxxCodec = codecOf<XxxDecoder, XxxEncoder>();
 
 }  // namespace zandor::stitchdisc

@@ -20,6 +20,11 @@ inline std::string_view asText(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// Empty when `offset` lies past the end.
+inline ByteView bytesFrom(ByteView bytes, std::size_t offset) {
+    return bytes.subspan(offset < bytes.size() ? offset : bytes.size());
+}
+
 inline void append(Bytes& bytes, ByteView more) {
     bytes.insert(bytes.end(), more.begin(), more.end());
 }

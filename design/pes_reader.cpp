@@ -33,10 +33,6 @@ private:
     int backward_ = 0;
 };
 
-ByteView bytesFrom(ByteView bytes, std::size_t offset) {
-    return bytes.subspan(std::min(offset, bytes.size()));
-}
-
 StitchKind kindOf(const PecRecord& record, float length, float previousLength) {
     if (record.kind == PecRecord::Kind::End)
         return StitchKind::End;

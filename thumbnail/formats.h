@@ -12,10 +12,6 @@
 // changeColour(), with y pointing down. Templates, so that measuring compiles to one tight loop.
 namespace zandor::thumbnail {
 
-inline ByteView bytesFrom(ByteView file, std::size_t offset) {
-    return file.subspan(std::min(offset, file.size()));
-}
-
 template <class Machine>
 void playDst(ByteView file, Machine& machine) {
     using namespace codecs;

@@ -90,7 +90,11 @@ Bytes DesignBuilder::pes(const std::vector<std::uint8_t>& positions) const {
             appendPecAxis(bytes, dy, kind == Kind::Jump);
         }
     }
-    append(bytes, Bytes{0xFF, 0x00});
+    // Some readers stop at the end code, and others where the stitch header says that the pictures begin.
+    constexpr std::size_t kStitchHeader = kPecStart + 512;
+    bytes.push_back(0xFF);
+    writeLittleEndian<std::uint32_t>(bytes, kStitchHeader + 2, bytes.size() - kStitchHeader);
+    bytes.push_back(0x00);
     return bytes;
 }
 

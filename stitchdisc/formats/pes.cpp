@@ -51,6 +51,16 @@ PesHoop hoopFor(const DesignHeader& design) {
     return {PesHoop::Size::Large, design.width > kLargeField.width};
 }
 
+/// Only the large hoop's header can say that the design lies across it. In the others it is turned.
+bool turnsWholeFile(PesHoop hoop) {
+    return hoop.landscape && hoop.size != PesHoop::Size::Large;
+}
+
+Field asPlaced(const DesignHeader& design, PesHoop hoop) {
+    const Field field = {design.width, design.height};
+    return turnsWholeFile(hoop) ? field.turned() : field;
+}
+
 /// How far a design must go along an axis to have its middle at the origin. A half rounds upward.
 int centringOffset(int least, int greatest) {
     return static_cast<int>(std::lrint(-(least + greatest) / 2.0 + 0.1));
@@ -59,7 +69,7 @@ int centringOffset(int least, int greatest) {
 /// Draws the design into the 30 by 30 pixels that its PEC pictures have for it.
 class PecThumbnails {
 public:
-    explicit PecThumbnails(const DesignHeader& design)
+    explicit PecThumbnails(Field design)
         : scale_(static_cast<double>(kSide) / std::max({design.width, design.height, 1})),
           left_(design.width < design.height ? marginBeside(design.width) : Margin()),
           top_(design.width < design.height ? Margin() : marginBeside(design.height)) {}
@@ -110,15 +120,16 @@ private:
 class PesEncoder final : public Encoder {
 public:
     explicit PesEncoder(const Destination& destination)
-        : Encoder(destination), hoop_(hoopFor(destination.header)), thumbnails_(destination.header) {
+        : Encoder(destination),
+          hoop_(hoopFor(destination.header)),
+          thumbnails_(asPlaced(destination.header, hoop_)) {
         requirePesFit(destination.header.width, destination.header.height);
     }
 
     int passCount() const override { return 3; }
 
     PassPlan begin() override {
-        // Only the large hoop's header can say that the design lies across it.
-        const bool turns = hoop_.landscape && (pec_ || hoop_.size == PesHoop::Size::Medium);
+        const bool turns = pec_ ? hoop_.landscape : turnsWholeFile(hoop_);
         return {.longMoves = PassPlan::LongMoves::Halve,
                 .turn = turns ? PassPlan::Turn::Clockwise : PassPlan::Turn::None,
                 .shift = centring_};
@@ -175,11 +186,11 @@ private:
         const Extents& extents = state.plotExtents;
         requirePesFit(extents.width(), extents.height());
         colourIndices_ = colours_.pickFrom(ColourIndexString(destination_, pecPalette(), state.colourNumber));
-        thumbnails_.setCorner({extents.left, extents.top});
         centring_ = {centringOffset(extents.left, extents.right),
                      centringOffset(extents.top, extents.bottom)};
+        thumbnails_.setCorner({extents.left + centring_.x, extents.top + centring_.y});
         // The shift is made before the turn, and these extents were measured after it.
-        if (hoop_.landscape && hoop_.size == PesHoop::Size::Medium)
+        if (turnsWholeFile(hoop_))
             centring_ = {centring_.y, -centring_.x};
     }
 

@@ -3,11 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <random>
-#include <sstream>
 
 #include "stitchdisc/formats/format_table.h"
-#include "tests/support/design_builder.h"
-#include "tests/support/home.h"
+#include "tests/stitchdisc/convert/design_files.h"
 #include "tests/support/restrictions.h"
 
 namespace zandor::stitchdisc {
@@ -18,48 +16,9 @@ using test::home;
 using test::writeFile;
 using testing::ElementsAre;
 
-/// An interchange record: a type and a position, with y pointing down.
-using Record = std::array<int, 3>;
-using Records = std::vector<Record>;
-
-Bytes hex(const std::string& text) {
-    Bytes bytes;
-    std::istringstream words(text);
-    for (int byte = 0; words >> std::hex >> byte;)
-        bytes.push_back(static_cast<std::uint8_t>(byte));
-    return bytes;
-}
-
-Bytes slice(const Path& file, std::size_t offset, std::size_t count = 1 << 20) {
-    const Bytes all = readFile(file);
-    return {all.begin() + offset, all.begin() + std::min(all.size(), offset + count)};
-}
-
 Path named(const std::string& stem, const Format& format) {
     return home() /
            (stem + "." + std::string(format.ending) + (format.code == FormatCode::BarudanU ? "01" : ""));
-}
-
-Path qepOf(const Records& records) {
-    Bytes file(512, ' ');
-    writeLittleEndian<std::uint16_t>(file, 103, 1);
-    for (const auto& [type, x, y] : records) {
-        file.push_back(static_cast<std::uint8_t>(type));
-        appendLittleEndian<std::int16_t>(file, static_cast<std::int16_t>(x));
-        appendLittleEndian<std::int16_t>(file, static_cast<std::int16_t>(y));
-    }
-    return writeFile("made.qep", file);
-}
-
-/// Between the start record and the end record.
-Records imported(const Path& design, const ConversionOptions& options = {}) {
-    EXPECT_EQ(ImportDesign(design, home() / "in.qep", options).code, 0) << design;
-    const Bytes file = readFile(home() / "in.qep");
-    Records records;
-    for (std::size_t at = 517; at + 5 < file.size(); at += 5)
-        records.push_back({file[at], readLittleEndian<std::int16_t>(file, at + 1),
-                           readLittleEndian<std::int16_t>(file, at + 3)});
-    return records;
 }
 
 /// Each block's needle positions as seen from the last one, so that a shift makes no difference.
@@ -80,10 +39,6 @@ std::vector<Records> blocksOf(const Path& design) {
     return blocks;
 }
 
-Path dstOf(const test::DesignShape& shape) {
-    return writeFile("design.dst", test::designOf(shape).dst());
-}
-
 TEST(Convert, KeepsNeedlePositionsAndBlocksInEveryFormatByBothRoads) {
     const Path design = dstOf({.stitches = 600, .blocks = 3});
     const std::vector<Records> original = blocksOf(design);
@@ -100,6 +55,22 @@ TEST(Convert, KeepsNeedlePositionsAndBlocksInEveryFormatByBothRoads) {
             }
         }
     }
+}
+
+TEST(Convert, ReadsOneDesignAlikeFromFilesThatItDidNotWrite) {
+    const test::DesignBuilder design = test::designOf({.stitches = 50});
+    const Records original = blocksOf(writeFile("a.dst", design.dst())).front();
+    for (const Path& file : {writeFile("a.pes", design.pes()), writeFile("a.jef", design.jef()),
+                             writeFile("a.exp", design.exp())})
+        EXPECT_EQ(blocksOf(file).front(), original) << file;
+}
+
+TEST(Convert, TellsAFormatByTheLastThreeCharactersOfAName) {
+    const std::pair<const char*, int> cases[] = {{"a.dSt", 0},  {"DST", 0},    {"a.U99", 17}, {"U1", 17},
+                                                 {"a.   ", 11}, {"a.10o", 10}, {"a.t05", 26}, {"a.vip", -2},
+                                                 {"AB", -2},    {"", -2}};
+    for (const auto& [name, code] : cases)
+        EXPECT_EQ(static_cast<int>(DesignFormatCode(name)), code) << name;
 }
 
 TEST(Convert, CarriesThreadsThroughTablesPalettesAndSideFiles) {

@@ -103,7 +103,7 @@ private:
         Bytes content = platform::readFile(current_.path);
         platform::replaceFile(copy, content);
         if (current_.format->code == FormatCode::Hus)
-            colours_ = husPalette().threadsAt(husColourEntries(content), kHusEntrySize);
+            colours_ = BuildHusPalette().threadsAt(husColourEntries(content), kHusEntrySize);
         goOnFrom(temporary("$TEMP.DST"), FormatCode::Dst);
         convertHusqvarna(copy, current_.path);
     }
@@ -131,7 +131,7 @@ private:
         if (goal.code == FormatCode::Hus) {
             const std::span<std::uint8_t> entries = husColourEntries(content);
             const Bytes indexes =
-                ColourIndexString(source, husPalette(), colours_.value_or(dst.sourceColourTable),
+                ColourIndexString(source, BuildHusPalette(), colours_.value_or(dst.sourceColourTable),
                                   static_cast<int>(entries.size() / kHusEntrySize));
             for (std::size_t i = 0; i < indexes.size(); ++i)
                 entries[i * kHusEntrySize] = indexes[i];

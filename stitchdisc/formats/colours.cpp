@@ -5,7 +5,7 @@
 namespace zandor::stitchdisc {
 
 std::vector<Rgb> threadsOf(std::span<const Rgb> table, int count) {
-    const std::span<const Rgb> standIns = pecPalette().threads;
+    const std::span<const Rgb> standIns = BuildPecPalette().threads;
     std::vector<Rgb> threads(count);
     for (std::size_t i = 0; i < threads.size(); ++i)
         threads[i] = i < table.size() ? table[i] : standIns[i % standIns.size()];

@@ -34,15 +34,19 @@ Hoop hoopFor(const DesignHeader& design) {
     return size > 500 && size < 1100 && reach <= 550 ? kHoop110x110 : kHoop140x200;
 }
 
+std::uint32_t ReadJefStart(const ByteReader& in) {
+    return in.numberAt<std::uint32_t>(0);
+}
+
 class JefDecoder final : public Decoder {
 public:
-    explicit JefDecoder(const Source& source) : Decoder(source) { in_.seek(in_.numberAt<std::uint32_t>(0)); }
+    explicit JefDecoder(const Source& source) : Decoder(source) { in_.seek(ReadJefStart(in_)); }
 
     ReadResult read(StitchMove& move) override { return readEscapedPair<codecs::jefEscapeKind>(in_, move); }
 
     std::vector<Rgb> colours(int /*count*/) const override {
         const std::size_t count = in_.numberAt<std::uint16_t>(kJefColourCountOffset);
-        return janomePalette().threadsAt(in_.bytesAt(kJefColoursOffset, count * kEntrySize), kEntrySize);
+        return BuildJanomePalette().threadsAt(in_.bytesAt(kJefColoursOffset, count * kEntrySize), kEntrySize);
     }
 };
 
@@ -111,7 +115,7 @@ private:
             .longs(36, {-extents.left, -extents.top, extents.right, extents.bottom})
             .copy(52, Bytes(32, 0xFF))
             .longs(84, {303, 680, 103, 480, 303, 680, 103, 480});
-        const Bytes indexes = ColourIndexString(destination_, janomePalette(), state.colourNumber);
+        const Bytes indexes = ColourIndexString(destination_, BuildJanomePalette(), state.colourNumber);
         for (std::size_t i = 0; i < indexes.size(); ++i) {
             header.longs(kJefColoursOffset + i * kEntrySize, {indexes[i]})
                 .longs(kJefColoursOffset + (indexes.size() + i) * kEntrySize, {kThreadKind});

@@ -65,19 +65,19 @@ std::uint8_t Palette::nearestIndex(Rgb colour) const {
     return static_cast<std::uint8_t>(firstIndex + (nearest - threads.begin()));
 }
 
-Palette pecPalette() {
+Palette BuildPecPalette() {
     return {.threads = kPecThreads, .firstIndex = 1, .standInIndex = 20};
 }
 
-Palette janomePalette() {
+Palette BuildJanomePalette() {
     return {.threads = codecs::janomeThreads(), .firstIndex = 1, .standInIndex = 1};
 }
 
-Palette pcmPalette() {
+Palette BuildPcmPalette() {
     return {.threads = kPcmThreads, .firstIndex = 0, .standInIndex = 0};
 }
 
-Palette husPalette() {
+Palette BuildHusPalette() {
     return {.threads = kHusThreads, .firstIndex = 0, .standInIndex = 20};
 }
 

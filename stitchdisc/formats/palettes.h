@@ -23,9 +23,9 @@ struct Palette {
     std::uint8_t nearestIndex(Rgb colour) const;
 };
 
-Palette pecPalette();
-Palette janomePalette();
-Palette pcmPalette();
-Palette husPalette();
+Palette BuildPecPalette();
+Palette BuildJanomePalette();
+Palette BuildPcmPalette();
+Palette BuildHusPalette();
 
 }  // namespace zandor::stitchdisc

@@ -19,7 +19,7 @@ public:
 
     /// The header lists the first colours, unless it only lists the palette. The records name the rest.
     std::vector<Rgb> colours(int /*count*/) const override {
-        const Palette palette = pcmPalette();
+        const Palette palette = BuildPcmPalette();
         const std::size_t listed =
             std::min<std::size_t>(in_.numberAt<std::uint8_t>(kColourCountOffset), kPfaffColourRoom);
         std::vector<Rgb> colours =
@@ -36,7 +36,7 @@ class PcmEncoder final : public PfaffEncoder {
 public:
     explicit PcmEncoder(const Destination& destination)
         : PfaffEncoder(destination, ByteOrder::Big),
-          indexes_(ColourIndexString(destination, pcmPalette(), destination.header.colourCount)) {}
+          indexes_(ColourIndexString(destination, BuildPcmPalette(), destination.header.colourCount)) {}
 
     PassPlan begin() override {
         out_.put(0x32, 0x03, 0, kPfaffColourRoom);

@@ -64,7 +64,7 @@ public:
         out_.put(0x32, 0x03, kPfaffColourRoom, 0);
         for (std::size_t entry = 0; entry < kPfaffColourRoom; ++entry) {
             const Rgb thread =
-                entry < list_.threads.size() ? list_.threads[entry] : pcmPalette().threads[entry];
+                entry < list_.threads.size() ? list_.threads[entry] : BuildPcmPalette().threads[entry];
             out_.put(thread.red, thread.green, thread.blue, 0);
         }
         beginRecords(0);

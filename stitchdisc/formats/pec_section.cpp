@@ -120,8 +120,8 @@ void PecSectionWriter::writeGathered() {
         way = {way.x - part.x, way.y - part.y};
     }
 
-    const bool cutsThread = std::exchange(jumpPending_, false) && std::exchange(trimPending_, false);
-    if (cutsThread) {
+    const bool zeroAfterJump = std::exchange(jumpPending_, false) && std::exchange(trimPending_, false);
+    if (zeroAfterJump) {
         writeLongJump(way);
     } else {
         writeValue(way.x);
@@ -131,7 +131,7 @@ void PecSectionWriter::writeGathered() {
         changeToggle_ = changeToggle_ == 1 ? 2 : 1;
         out_.put(0xFE, 0xB0, changeToggle_);
     }
-    if (cutsThread)
+    if (zeroAfterJump)
         out_.put(0, 0);  // the stitch where the jump lands
 }
 

@@ -53,7 +53,7 @@ PesHoop hoopFor(const DesignHeader& design) {
 
 /// Only the large hoop's header can say that the design lies across it. In the others it is turned.
 bool turnsWholeFile(PesHoop hoop) {
-    return hoop.landscape && hoop.size != PesHoop::Size::Large;
+    return hoop.landscape && hoop.hoopCode != PesHoop::Size::Large;
 }
 
 Field asPlaced(const DesignHeader& design, PesHoop hoop) {
@@ -70,26 +70,29 @@ int centringOffset(int least, int greatest) {
 class PecThumbnails {
 public:
     explicit PecThumbnails(Field design)
-        : scale_(static_cast<double>(kSide) / std::max({design.width, design.height, 1})),
-          left_(design.width < design.height ? marginBeside(design.width) : Margin()),
-          top_(design.width < design.height ? Margin() : marginBeside(design.height)) {}
+        : thumbScale_(static_cast<double>(kSide) / std::max({design.width, design.height, 1})),
+          thumbShiftX_(design.width < design.height ? marginBeside(design.width) : Margin()),
+          thumbShiftY_(design.width < design.height ? Margin() : marginBeside(design.height)) {}
 
-    void setCorner(Point corner) { corner_ = corner; }
+    void setCorner(Point corner) {
+        thumbLeft_ = -corner.x;
+        thumbTop_ = -corner.y;
+    }
 
     void draw(Point position) {
-        canvas_.DrawThumbnailStep(
-            {pixel(position.x - corner_.x, left_), pixel(position.y - corner_.y, top_)});
+        picThumbnail_.DrawThumbnailStep(
+            {pixel(position.x + thumbLeft_, thumbShiftX_), pixel(position.y + thumbTop_, thumbShiftY_)});
     }
 
     /// Keeps what was drawn since the last picture as that colour's, or as the whole design's for 0.
     [[gnu::cold]] void keepAs(std::size_t entry) {
         pictures_.resize(std::max(pictures_.size(), entry + 1));
-        pictures_[entry] = canvas_.SampleThumbnail(kPecPictureWidth, kPecPictureHeight,
-                                                   ThumbnailCanvas::BitOrder::LeftmostLow);
-        canvas_.clear();
+        pictures_[entry] = picThumbnail_.SampleThumbnail(kPecPictureWidth, kPecPictureHeight,
+                                                         ThumbnailCanvas::BitOrder::LeftmostLow);
+        picThumbnail_.clear();
     }
 
-    void parkPen() { canvas_.moveTo({32, 34}); }
+    void parkPen() { picThumbnail_.moveTo({32, 34}); }
 
     std::span<const Bytes> pictures() const { return pictures_; }
 
@@ -100,20 +103,21 @@ private:
     using Margin = std::array<int, 2>;
 
     Margin marginBeside(int size) const {
-        const double exact = static_cast<float>((kSide - size * scale_) / 2);
+        const double exact = static_cast<float>((kSide - size * thumbScale_) / 2);
         return {static_cast<int>(std::lrint(exact)), static_cast<int>(std::lrint(exact + 1)) - 1};
     }
 
     int pixel(int fromCorner, const Margin& margin) const {
-        const int scaled = static_cast<int>(fromCorner * scale_);
+        const int scaled = static_cast<int>(fromCorner * thumbScale_);
         return scaled + margin[scaled & 1];
     }
 
-    double scale_;
-    Margin left_;
-    Margin top_;
-    Point corner_;
-    ThumbnailCanvas canvas_{kPecPictureWidth, kPecPictureHeight, {kSide / 2, kSide / 2}};
+    double thumbScale_;
+    Margin thumbShiftX_;
+    Margin thumbShiftY_;
+    int thumbLeft_ = 0;
+    int thumbTop_ = 0;
+    ThumbnailCanvas picThumbnail_{kPecPictureWidth, kPecPictureHeight, {kSide / 2, kSide / 2}};
     std::vector<Bytes> pictures_;
 };
 
@@ -163,9 +167,9 @@ public:
     }
 
     std::string hoopSize() const override {
-        if (hoop_.size == PesHoop::Size::Small)
+        if (hoop_.hoopCode == PesHoop::Size::Small)
             return "100x100";
-        if (hoop_.size == PesHoop::Size::Medium)
+        if (hoop_.hoopCode == PesHoop::Size::Medium)
             return hoop_.landscape ? "130x180" : "180x130";
         const Field field = hoop_.landscape ? kLargeField.turned() : kLargeField;
         if (!field.holds(destination_.header.width, destination_.header.height))
@@ -185,7 +189,8 @@ private:
     void finishSurvey(const ConversionState& state) {
         const Extents& extents = state.plotExtents;
         requirePesFit(extents.width(), extents.height());
-        colourIndices_ = colours_.pickFrom(ColourIndexString(destination_, pecPalette(), state.colourNumber));
+        colourIndices_ =
+            colours_.pickFrom(ColourIndexString(destination_, BuildPecPalette(), state.colourNumber));
         centring_ = {centringOffset(extents.left, extents.right),
                      centringOffset(extents.top, extents.bottom)};
         thumbnails_.setCorner({extents.left + centring_.x, extents.top + centring_.y});

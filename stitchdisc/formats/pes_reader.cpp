@@ -105,8 +105,8 @@ ReadResult PesDecoder::ReadPesRecord(StitchMove& move) {
 
 std::vector<Rgb> PesDecoder::colours(int /*count*/) const {
     const std::uint64_t countOffset = pecOffset_ + codecs::kPecColourCountOffset;
-    return pecPalette().threadsAt(in_.bytesAt(countOffset + 1, in_.numberAt<std::uint8_t>(countOffset) + 1),
-                                  1);
+    return BuildPecPalette().threadsAt(
+        in_.bytesAt(countOffset + 1, in_.numberAt<std::uint8_t>(countOffset) + 1), 1);
 }
 
 }  // namespace zandor::stitchdisc

@@ -19,8 +19,8 @@ constexpr int kPageMiddle = 1000;
 constexpr int kNewClass = 0xFFFF;
 
 HeaderBuilder fileHeader(PesHoop hoop) {
-    if (hoop.size != PesHoop::Size::Large)
-        return HeaderBuilder(16).text(0, "#PES0001").words(12, {hoop.size == PesHoop::Size::Medium, 1});
+    if (hoop.hoopCode != PesHoop::Size::Large)
+        return HeaderBuilder(16).text(0, "#PES0001").words(12, {hoop.hoopCode == PesHoop::Size::Medium, 1});
     const int width = hoop.landscape ? 260 : 160;
     const int height = hoop.landscape ? 160 : 260;
     return HeaderBuilder(49)
@@ -50,6 +50,10 @@ HeaderBuilder embroideryObject(const Extents& extents, int blockCount) {
 
 PesSectionWriter::PesSectionWriter(ByteWriter& out, PesHoop hoop, Bytes colourIndices)
     : out_(out), colourIndices_(std::move(colourIndices)) {
+    WritePesHeader(hoop);
+}
+
+void PesSectionWriter::WritePesHeader(PesHoop hoop) {
     out_.write(fileHeader(hoop));
     objectOffset_ = out_.position();
     out_.fill(kObjectSize, 0);
@@ -65,10 +69,10 @@ void PesSectionWriter::WritePesRecord(const StitchMove& move, const ConversionSt
     }
 
     // Jumps are points like any other, but a design that opens with one opens with an empty jump block.
-    const bool opensWithJump = blockCount_ == 0 && move.state == MoveState::Jump;
+    const bool jumpBlock = blockCount_ == 0 && move.state == MoveState::Jump;
     if (blockCount_ == 0)
-        beginBlock(opensWithJump ? kJumpBlock : kStitchBlock);
-    if (opensWithJump || (move.state > MoveState::Jump && move.state != MoveState::Trim))
+        beginBlock(jumpBlock ? kJumpBlock : kStitchBlock);
+    if (jumpBlock || (move.state > MoveState::Jump && move.state != MoveState::Trim))
         beginBlock(kStitchBlock);
     writePoint(state.plot);
 }

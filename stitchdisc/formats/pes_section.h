@@ -9,7 +9,7 @@ namespace zandor::stitchdisc {
 struct PesHoop {
     enum class Size { Small, Medium, Large };  // 100 by 100, 130 by 180, and 160 by 260 mm or more
 
-    Size size = Size::Large;
+    Size hoopCode = Size::Large;
     bool landscape = false;  ///< the design lies across the hoop
 };
 
@@ -27,6 +27,7 @@ public:
 private:
     enum BlockKind { kStitchBlock = 0, kJumpBlock = 1 };
 
+    void WritePesHeader(PesHoop hoop);
     void beginBlock(BlockKind kind);
     void endBlock();
     void writePoint(Point point);

@@ -26,6 +26,22 @@ int decodeCoordinate(std::uint32_t code) {
     return static_cast<int>(std::lround(((signedCode >> 8) + (signedCode & 0xFF) / 255.0) / 0.6));
 }
 
+std::uint32_t CoordEncodeX(int x) {
+    return encodeCoordinate(kReachX + x);
+}
+
+std::uint32_t CoordEncodeY(int up) {
+    return encodeCoordinate(kReachY + up);
+}
+
+int CoordDecodeX(std::uint32_t code) {
+    return decodeCoordinate(code) - kReachX;
+}
+
+int CoordDecodeY(std::uint32_t code) {
+    return decodeCoordinate(code) - kReachY;
+}
+
 std::uint32_t numberIn(ByteView bytes, ByteOrder order) {
     std::uint32_t number = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -72,7 +88,7 @@ ReadResult PfaffDecoder::read(StitchMove& move) {
         (countReached() || in_.peek(kRecordSize).size() < kRecordSize))
         return ReadResult::End;
 
-    moveTo({decodeCoordinate(first) - kReachX, kReachY - decodeCoordinate(second)}, position_, move);
+    moveTo({CoordDecodeX(first), -CoordDecodeY(second)}, prevAbs_, move);
     if (kind >= kJump && kind <= kLastJump)
         move.state = MoveState::Jump;
     else
@@ -91,7 +107,7 @@ void PfaffEncoder::write(const StitchMove& move, const ConversionState& state) {
         throw ConversionError(ConversionError::Reason::OutsideField,
                               "a stitch lies outside the sewing field");
     requireFit(++stitches_ <= kLargestWord, "the design has more stitches than the header can count");
-    put(encodeCoordinate(kReachX + state.plot.x), encodeCoordinate(kReachY - state.plot.y), kStitch);
+    put(CoordEncodeX(state.plot.x), CoordEncodeY(-state.plot.y), kStitch);
 }
 
 void PfaffEncoder::beginRecords(std::uint8_t firstEntry) {

@@ -30,7 +30,7 @@ private:
     ByteOrder order_;
     int statedCount_ = 0;
     int stitches_ = 0;
-    Point position_;
+    Point prevAbs_;
 };
 
 class PfaffEncoder : public Encoder {

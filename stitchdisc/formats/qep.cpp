@@ -31,6 +31,14 @@ bool holdsOperands(MoveState type) {
            type == MoveState::Trim;
 }
 
+DesignHeader ReadQepVstHeader(const ByteReader& in) {
+    DesignHeader header = DesignHeader::spanning(readTextHeaderExtents(in));
+    header.colourCount = in.numberAt<std::uint16_t>(kColourCountOffset);
+    header.colours =
+        readColourTable(in, kColoursOffset, std::min<std::size_t>(header.colourCount, kQepColourRoom));
+    return header;
+}
+
 class QepDecoder final : public Decoder {
 public:
     QepDecoder(const Source& source, FormatCode code)
@@ -51,19 +59,11 @@ public:
         move.state = type;
         if (type > MoveState::Jump)
             return readRarer(fields, move);
-        moveTo({fields.first, fields.second}, position_, move);
+        moveTo({fields.first, fields.second}, prevAbs_, move);
         return ReadResult::Move;
     }
 
-    DesignHeader header() const override {
-        if (!hasColours_)
-            return {};
-        DesignHeader header = DesignHeader::spanning(readTextHeaderExtents(in_));
-        header.colourCount = in_.numberAt<std::uint16_t>(kColourCountOffset);
-        header.colours =
-            readColourTable(in_, kColoursOffset, std::min<std::size_t>(header.colourCount, kQepColourRoom));
-        return header;
-    }
+    DesignHeader header() const override { return hasColours_ ? ReadQepVstHeader(in_) : DesignHeader(); }
 
     std::vector<Rgb> colours(int count) const override {
         return hasColours_ ? header().colours : Decoder::colours(count);
@@ -85,7 +85,7 @@ private:
         if (holdsOperands(type))
             move.operands = fields;
         else
-            moveTo({fields.first, fields.second}, position_, move);
+            moveTo({fields.first, fields.second}, prevAbs_, move);
         if (haltsMachine(type)) {
             move.makeColourChange();
             move.mark = type == MoveState::Stop ? Mark::Stop : Mark::None;
@@ -136,7 +136,7 @@ private:
     const bool hasColours_;
     const bool keepsCndFunctions_;
     bool cndJumping_ = false;
-    Point position_;
+    Point prevAbs_;
 };
 
 class QepEncoder final : public Encoder {

@@ -35,8 +35,8 @@ public:
                      : static_cast<double>(kWidth) / std::max(design.width, 1)) {}
 
     void draw(Point position) {
-        canvas_.DrawThumbnailStep({static_cast<int>(position.x * scale_) + kMiddle.x,
-                                   static_cast<int>(position.y * scale_) + kMiddle.y});
+        picThumbnail_.DrawThumbnailStep({static_cast<int>(position.x * scale_) + kMiddle.x,
+                                         static_cast<int>(position.y * scale_) + kMiddle.y});
     }
 
     /// Adds what was drawn since the last call to the pictures of that colour and of the whole design.
@@ -46,7 +46,7 @@ public:
         add(kPreviews, 0, header);
         add(kPreviews, number, header);
         add(kFullPicture, 0, header);
-        canvas_.clear();
+        picThumbnail_.clear();
     }
 
 private:
@@ -67,7 +67,7 @@ private:
 
     void add(const Block& block, int entry, HeaderBuilder& header) const {
         Bytes pixels =
-            canvas_.SampleThumbnail(block.width, block.height, ThumbnailCanvas::BitOrder::LeftmostHigh);
+            picThumbnail_.SampleThumbnail(block.width, block.height, ThumbnailCanvas::BitOrder::LeftmostHigh);
         const std::size_t offset = block.offset + entry * (2 + pixels.size());
         const ByteView before = ByteView(header).subspan(offset + 2);
         for (std::size_t i = 0; i < pixels.size(); ++i)
@@ -76,12 +76,12 @@ private:
     }
 
     double scale_;
-    ThumbnailCanvas canvas_{kWidth, kHeight, kMiddle};
+    ThumbnailCanvas picThumbnail_{kWidth, kHeight, kMiddle};
 };
 
 class SewDecoder final : public Decoder {
 public:
-    explicit SewDecoder(const Source& source) : Decoder(source) { in_.seek(kHeaderSize); }
+    explicit SewDecoder(const Source& source) : Decoder(source) { SeekSewData(); }
 
     ReadResult read(StitchMove& move) override {
         const ReadResult result = readEscapedPair<codecs::jefEscapeKind>(in_, move);
@@ -94,10 +94,12 @@ public:
 
     std::vector<Rgb> colours(int /*count*/) const override {
         const std::size_t count = in_.numberAt<std::uint8_t>(0);
-        return janomePalette().threadsAt(in_.bytesAt(kColoursOffset, count * kEntrySize), kEntrySize);
+        return BuildJanomePalette().threadsAt(in_.bytesAt(kColoursOffset, count * kEntrySize), kEntrySize);
     }
 
 private:
+    void SeekSewData() { in_.seek(kHeaderSize); }
+
     bool sewFirstMovePending_ = true;
 };
 
@@ -144,7 +146,7 @@ public:
         thumbnails_.finishColour(colours_.count(), header_);
 
         const Bytes indexes =
-            colours_.pickFrom(ColourIndexString(destination_, janomePalette(), state.colourNumber));
+            colours_.pickFrom(ColourIndexString(destination_, BuildJanomePalette(), state.colourNumber));
         header_.words(0, {colours_.count()});
         for (std::size_t i = 0; i < indexes.size(); ++i) {
             requireFit(colourRecords_[i] <= kLargestWord, "a colour has more stitches than SEW can count");

@@ -26,6 +26,10 @@ constexpr int kHoopHeight = 900;
 /// Where the machine's needle rests, seen from the design's start point.
 constexpr Point kRest = {-170, -97};
 
+void requireSewFit(int width, int height) {
+    requireFit(width <= kHoopWidth && height <= kHoopHeight, "the design is larger than the SEW hoop");
+}
+
 /// The pictures of the whole design and of each colour, in the sizes that the machine shows.
 class SewThumbnails {
 public:
@@ -110,9 +114,7 @@ public:
 
     PassPlan begin() override {
         const DesignHeader& design = destination_.header;
-        requireFit(std::max(design.width, design.height) <= kHoopWidth &&
-                       std::min(design.width, design.height) <= kHoopHeight,
-                   "the design is larger than the SEW hoop");
+        requireSewFit(std::max(design.width, design.height), std::min(design.width, design.height));
         out_.fill(kHeaderSize, 0);
         writeJumpStart();
 
@@ -136,6 +138,8 @@ public:
                 writeJumpStart();
             out_.put(kPairEscape, codecs::kJefJump);
             ++currentRecords();
+        } else {
+            noteStitch(state.plot);
         }
         out_.put(move.dx, move.dy);
     }
@@ -162,6 +166,14 @@ private:
 
     void countReadSteps(const ConversionState& state) {
         currentRecords() += state.recordCount - std::exchange(countedSteps_, state.recordCount);
+    }
+
+    /// The source's header may understate its size.
+    void noteStitch(Point position) {
+        if (!sewn_)
+            sewn_ = Extents{position.x, position.y, position.x, position.y};
+        sewn_->include(position);
+        requireSewFit(sewn_->width(), sewn_->height());
     }
 
     void writeJumpStart() {
@@ -193,6 +205,7 @@ private:
     HeaderBuilder header_{kHeaderSize};
     SewThumbnails thumbnails_;
     KeptColours colours_;
+    std::optional<Extents> sewn_;
     std::array<int, kMostColours + 1> colourRecords_ = {};
     int countedSteps_ = 0;
     bool changing_ = false;

@@ -186,6 +186,8 @@ TEST(Convert, ChoosesThePesHoopAndRefusesWhatDoesNotFit) {
         {{.width = 2100, .height = 2100}, "a.pes", -100, ""},
         {{.width = 1500, .height = 1500}, "a.jef", -100, ""},
         {{.width = 1000, .height = 950}, "a.sew", -100, ""},
+        {{.width = 1250, .height = 900}, "a.sew", 0, ""},
+        {{.width = 900, .height = 1250}, "a.sew", 0, ""},
         {{.width = 1202}, "a.pcs", -17005, ""},
         {{.width = 1200, .height = 1150}, "a.pcm", 0, ""},
         {{.stitches = 70'000}, "a.pcm", -100, ""},
@@ -199,6 +201,12 @@ TEST(Convert, ChoosesThePesHoopAndRefusesWhatDoesNotFit) {
         EXPECT_EQ(result.HoopSize, hoop);
         EXPECT_EQ(test::readText(older) == "older", code != 0);
     }
+}
+
+TEST(Convert, RefusesADesignThatIsLargerThanItsHeaderSays) {
+    const Path source = qepOf({{0, 0, 0}, {0, 3100, 0}});
+    for (const char* name : {"a.pes", "a.jef", "a.sew"})
+        EXPECT_EQ(ConvertDesign(source, home() / name, {}).code, ConversionResult::DoesNotFit) << name;
 }
 
 TEST(Convert, GathersPecJumpsIntoOneCodeAfterATrim) {

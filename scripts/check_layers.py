@@ -24,11 +24,12 @@ MAY_INCLUDE = {
     "updateprobe": KIT,
     "install": KIT + ["stitchdisc/com"],
     "viewer/main.cpp": KIT + ["viewer/startup"],
+    "viewer/model": KIT,
     "viewer/startup": KIT + ["viewer"],
     "viewer/window": KIT + ["viewer", "stitchdisc/com"],
 }
 # The viewer's features meet only in these.
-VIEWER_SHARED = ["viewer/art", "viewer/model", "viewer/picture"]
+VIEWER_SHARED = ["viewer/art", "viewer/model", "viewer/shared", "viewer/picture"]
 for feature in (ROOT / "viewer").glob("*/"):
     MAY_INCLUDE.setdefault(f"viewer/{feature.name}", KIT + VIEWER_SHARED)
 

@@ -19,8 +19,8 @@
 #include "viewer/browse/thumbnail_tab.h"
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_folder.h"
-#include "viewer/model/form_storage.h"
 #include "viewer/model/viewer_config.h"
+#include "viewer/shared/form_storage.h"
 
 namespace zandor {
 namespace {

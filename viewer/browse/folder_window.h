@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "viewer/model/context.h"
-#include "viewer/model/form_storage.h"
+#include "viewer/shared/form_storage.h"
 
 class QBoxLayout;
 

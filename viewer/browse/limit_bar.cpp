@@ -10,7 +10,7 @@
 
 #include "common/windows/widgets.h"
 #include "viewer/art/icons.h"
-#include "viewer/model/form_storage.h"
+#include "viewer/shared/form_storage.h"
 
 namespace zandor {
 namespace {

@@ -10,7 +10,7 @@
 #include "thumbnail/host/emb_thumbnail.h"
 #include "viewer/browse/folder_listing.h"
 #include "viewer/model/current_design.h"
-#include "viewer/model/thumbnail_cell.h"
+#include "viewer/shared/thumbnail_cell.h"
 
 namespace zandor {
 namespace {

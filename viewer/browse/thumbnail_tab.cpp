@@ -13,8 +13,8 @@
 #include "viewer/browse/folder_window.h"
 #include "viewer/browse/thumbnail_grid.h"
 #include "viewer/model/current_design.h"
-#include "viewer/model/form_storage.h"
 #include "viewer/model/viewer_config.h"
+#include "viewer/shared/form_storage.h"
 
 namespace zandor {
 namespace {

@@ -8,8 +8,7 @@ namespace zandor {
 
 class CurrentDesign;
 
-/// The block colours of the current ".dst" design as numbers, each row in its own colour. It is empty
-/// for any other design.
+/// The block colours of the current design as numbers, each row in its own colour.
 class TFormColorView : public QDialog {
 public:
     TFormColorView(const CurrentDesign& design, QWidget* parent);

@@ -15,9 +15,9 @@
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_folder.h"
 #include "viewer/model/design_files.h"
-#include "viewer/model/file_operations.h"
 #include "viewer/model/surroundings.h"
 #include "viewer/model/viewer_config.h"
+#include "viewer/shared/file_operations.h"
 
 namespace zandor {
 

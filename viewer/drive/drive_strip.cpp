@@ -5,8 +5,8 @@
 #include "platform/desktop/qt_text.h"
 #include "thumbnail/host/emb_thumbnail.h"
 #include "viewer/model/context.h"
-#include "viewer/model/file_operations.h"
-#include "viewer/model/thumbnail_cell.h"
+#include "viewer/shared/file_operations.h"
+#include "viewer/shared/thumbnail_cell.h"
 
 namespace zandor {
 namespace {

@@ -13,7 +13,7 @@
 #include "viewer/model/context.h"
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_folder.h"
-#include "viewer/model/file_operations.h"
+#include "viewer/shared/file_operations.h"
 
 namespace zandor {
 namespace {

@@ -11,7 +11,7 @@
 #include "viewer/art/icons.h"
 #include "viewer/files/design_rename.h"
 #include "viewer/model/current_design.h"
-#include "viewer/model/file_operations.h"
+#include "viewer/shared/file_operations.h"
 
 namespace zandor {
 namespace {

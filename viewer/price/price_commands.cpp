@@ -8,8 +8,8 @@
 #include "viewer/art/icons.h"
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_price.h"
-#include "viewer/model/form_storage.h"
 #include "viewer/price/price_prompt.h"
+#include "viewer/shared/form_storage.h"
 
 namespace zandor {
 

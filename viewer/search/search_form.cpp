@@ -14,7 +14,7 @@
 #include "common/windows/widgets.h"
 #include "platform/desktop/qt_text.h"
 #include "viewer/art/icons.h"
-#include "viewer/model/form_storage.h"
+#include "viewer/shared/form_storage.h"
 
 namespace zandor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "viewer/model/form_storage.h"
+#include "viewer/shared/form_storage.h"
 
 class QLabel;
 class QMenu;

@@ -11,11 +11,11 @@
 #include "viewer/drive/media_wait.h"
 #include "viewer/mail/items_dialog.h"
 #include "viewer/model/current_design.h"
-#include "viewer/model/file_operations.h"
 #include "viewer/options/database_windows.h"
 #include "viewer/options/settings_dialog.h"
 #include "viewer/price/price_prompt.h"
 #include "viewer/quote/quote_command.h"
+#include "viewer/shared/file_operations.h"
 #include "viewer/statistics/statistics_window.h"
 #include "viewer/threads/thread_names_window.h"
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "stitchdisc/com/emb_convert.h"
-#include "viewer/model/form_storage.h"
+#include "viewer/shared/form_storage.h"
 #include "viewer/window/dialogs.h"
 
 namespace zandor {

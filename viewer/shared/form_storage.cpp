@@ -1,4 +1,4 @@
-#include "viewer/model/form_storage.h"
+#include "viewer/shared/form_storage.h"
 
 #include <QAbstractButton>
 #include <QSpinBox>

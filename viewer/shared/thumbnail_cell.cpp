@@ -1,4 +1,4 @@
-#include "viewer/model/thumbnail_cell.h"
+#include "viewer/shared/thumbnail_cell.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "viewer/model/file_operations.h"
+#include "viewer/shared/file_operations.h"
 
 #include <QScopeGuard>
 

@@ -11,6 +11,7 @@
 #include "platform/desktop/qt_text.h"
 #include "tests/support/home.h"
 #include "tests/support/locations.h"
+#include "tests/support/off_screen.h"
 #include "thumbnail/host/thumbnail_library.h"
 #include "viewer/model/current_design.h"
 #include "viewer/search/search_pane.h"
@@ -81,7 +82,7 @@ double search(SearchPane& pane) {
 
 int main(int argc, char** argv) {
     const test::FreshHome home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::showWindowsOffScreen();
     const QApplication application(argc, argv);
     const Path root = writeTree();
 

@@ -155,9 +155,8 @@ bool mayShareSideFiles(const SideFilePlan& plan, const Path& design, const Path&
                                 ? "Renomeado para " + quotedName(target.stem()) + ", " + quotedName(design)
                                 : "A cópia " + quotedName(target);
     const QString newcomer = renames ? quotedName(design) : "a cópia";
-    QStringList lines{
-        subject + " teria o mesmo nome que " + quotedNames(plan.namesakes()) +
-        ", e bordados de mesmo nome compartilham as cores, o preço e os nomes de linha guardados."};
+    QStringList lines{subject + " teria o mesmo nome que " + quotedNames(plan.namesakes()) +
+                      ", e bordados de mesmo nome compartilham os dados guardados ao lado deles."};
     // One sentence for each way that data would go, and for each set of designs that it goes to.
     std::vector<SharedSideFile> pending = plan.shared;
     while (!pending.empty()) {

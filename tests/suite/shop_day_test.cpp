@@ -84,6 +84,24 @@ protected:
         EXPECT_THAT(server.messages().at(0).html(), AllOf(HasSubstr("rosa.dst"), HasSubstr("R$ 30,00")));
     }
 
+    // Under the name that they would share, "lirio.pes" would read the price of "rosa.dst".
+    void renameBesideANamesake() {
+        const auto renameAndAnswer = [this](const QString& answer) {
+            user.fillIn("EditFeleName", "lirio");
+            user.press({"Return"});
+            user.waitToRead("qt_msgbox_label", R"("rosa.dst" teria o mesmo nome que "lirio.pes")");
+            user.click({.caption = answer});
+        };
+        renameAndAnswer("Não");
+        user.waitToRead("EditFeleName", "rosa");
+        EXPECT_FALSE(platform::fileExists(home() / "Matrizes/lirio.tfi"));
+        renameAndAnswer("Sim");
+        user.waitToRead("EditFeleName", "lirio");
+        EXPECT_TRUE(platform::fileExists(home() / "Matrizes/lirio.dst"));
+        user.click({"FileListBox", "lirio.pes"});
+        user.waitToRead("LabelPreco", "Preço R$ 30,00    D");
+    }
+
     void findADesign() {
         user.click({.caption = "Pesquisa"});
         user.click({"btnPastaPesq"});
@@ -121,6 +139,7 @@ protected:
 TEST_F(ShopDay, FromAFolderToTheCustomer) {
     install();
     writeFile("Matrizes/rosa.dst", designOf({.stitches = 9000, .blocks = 2}).dst());
+    writeFile("Matrizes/lirio.pes", designOf({.stitches = 500}).pes());
     writeFile("Matrizes/antigas/tulipa.pes", designOf({.stitches = 777}).pes());
     BackgroundProcess viewer(builtFile("stitchview"));
     user.turnTo("stitchview");
@@ -131,6 +150,7 @@ TEST_F(ShopDay, FromAFolderToTheCustomer) {
     setAPrice();
     exportAQuote();
     sendAMail();
+    renameBesideANamesake();
     findADesign();
     openItInQuickview();
 

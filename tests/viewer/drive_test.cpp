@@ -6,6 +6,7 @@
 #include "tests/viewer/viewer_fixture.h"
 #include "thumbnail/host/emb_thumbnail.h"
 #include "viewer/model/current_folder.h"
+#include "viewer/model/stored_price.h"
 #include "viewer/model/viewer_config.h"
 
 namespace zandor::test {
@@ -106,6 +107,20 @@ TEST_F(ViewerDrive, ADesignWithoutColoursDoesNotInheritThemUnasked) {
         EXPECT_EQ(readText(stick / "lirio.dst"), readText(home() / "loja/lirio.dst"));
     }
     EXPECT_THAT(namesIn(stick), ElementsAre("lirio.dst"));
+}
+
+TEST_F(ViewerDrive, ASendBesideANamesakeOfAnotherTypeAsksBeforeTheyShareData) {
+    writeFile("PEN/rosa.exp", designOf({}).exp());
+    writeStoredPrice(stick / "rosa.exp", {.reais = 99});
+    start(rose);
+    dialogs.expectMessage(R"(As cores de "rosa.dst" passariam a valer também para "rosa.exp".)", "Não");
+    sendTo("");
+    EXPECT_THAT(namesIn(stick), ElementsAre("rosa.exp", "rosa.tfi"));
+
+    dialogs.expectMessage(R"(O preço de "rosa.exp" passaria a valer também para a cópia.)", "Sim");
+    sendTo("");
+    EXPECT_THAT(namesIn(stick), ElementsAre("rosa.dst", "rosa.exp", "rosa.rgb", "rosa.tfi"));
+    EXPECT_EQ(readText(stick / "rosa.rgb"), "rose");
 }
 
 TEST_F(ViewerDrive, TheFolderTextCannotLeadOffTheDrive) {

@@ -23,8 +23,11 @@ protected:
         click(window(), "btnRename");
     }
 
-    void copyAs(const Path& target) {
+    /// Answers the questions that follow the file dialog, each by a part of its text and a button.
+    void copyAs(const Path& target, std::initializer_list<std::pair<QString, QString>> answers = {}) {
         dialogs.expectFileDialog(target);
+        for (const auto& [question, button] : answers)
+            dialogs.expectMessage(question, button);
         choose(window(), "Cpiararquivo1");
     }
 
@@ -96,6 +99,119 @@ TEST_F(ViewerFiles, ARenameDoesNotAdoptWhatAnotherDesignLeftBehind) {
     EXPECT_THAT(namesIn(shop), ElementsAre("flor.DST", "flor.rgb"));
     EXPECT_EQ(readText(shop / "flor.rgb"), "rose");
     EXPECT_THAT(namesIn(trash), ElementsAre("flor.rgb", "flor.tfi"));
+}
+
+// Designs of one name and two types share the side files under it: a rename or a copy beside such a
+// namesake must not hand either one the other's price and thread names unasked.
+TEST_F(ViewerFiles, ARenameBesideANamesakeOfAnotherTypeAsksBeforeTheyShareAPrice) {
+    const struct {
+        const char* design;
+        double ours;
+        const char* namesake;
+        double theirs;
+        const char* question;
+        const char* renamedPrice;
+        const char* namesakePrice;
+    } cases[] = {
+        {"Mandala.dst", 75.5, "Girassol.pes", 0,
+         R"(O preço e os nomes de linha de "Mandala.dst" passariam a valer também para "Girassol.pes".)",
+         "Preço R$ 75,50    D", "Preço R$ 75,50    D"},
+        {"Joaninha.dst", 0, "Borboleta.pes", 99,
+         R"(O preço de "Borboleta.pes" passaria a valer também para "Joaninha.dst".)", "Preço R$ 99,00    D",
+         "Preço R$ 99,00    D"},
+        {"Cravo.dst", 12, "Lirio.pes", 99,
+         R"(O preço de "Cravo.dst" passaria a valer também para "Lirio.pes", e o que está guardado iria para a lixeira.)",
+         "Preço R$ 12,00    D", "Preço R$ 12,00    D"},
+    };
+    start(rose);
+    for (const auto& run : cases) {
+        const Path folder = home() / "casos" / run.design;
+        const Path design = writeDesign(folder / run.design);
+        const Path namesake = writeDesign(folder / run.namesake);
+        if (run.ours != 0) {
+            writeStoredPrice(design, {.reais = run.ours});
+            writeFile(Path(design).replace_extension(".tfc"), "Mandala's names");
+        }
+        if (run.theirs != 0)
+            writeStoredPrice(namesake, {.reais = run.theirs});
+        select(namesake);
+        const QString namesakeBefore = text("LabelPreco");
+        select(design);
+        const QString before = text("LabelPreco");
+        const auto files = namesIn(folder);
+        const std::string theirs = run.theirs != 0 ? readText(Path(namesake).replace_extension(".tfi")) : "";
+
+        const QString newName = toText(namesake.stem());
+        dialogs.expectMessage(run.question, "Não");
+        renameTo(newName);
+        EXPECT_EQ(namesIn(folder), files) << run.design;
+        EXPECT_EQ(current(), design);
+        EXPECT_EQ(text("EditFeleName"), toText(design.stem()));
+        EXPECT_EQ(text("LabelPreco"), before);
+        select(namesake);
+        EXPECT_EQ(text("LabelPreco"), namesakeBefore) << run.design;
+
+        select(design);
+        dialogs.expectMessage('"' + toText(namesake.filename()) + '"', "Sim");
+        renameTo(newName);
+        EXPECT_EQ(current(), folder / (newName + ".dst").toStdString());
+        EXPECT_EQ(text("LabelPreco"), run.renamedPrice);
+        select(namesake);
+        EXPECT_EQ(text("LabelPreco"), run.namesakePrice) << run.design;
+        if (run.ours != 0 && run.theirs != 0) {
+            EXPECT_EQ(readText(trash / (newName + ".tfi").toStdString()), theirs);
+        }
+    }
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+TEST_F(ViewerFiles, TwoTypesOfOneDesignMaySharePricesWithoutAQuestion) {
+    writeStoredPrice(rose, {.reais = 7});
+    writeStoredPrice(writeDesign("loja/flor.pes"), {.reais = 7});
+    start(rose);
+    renameTo("flor");
+    EXPECT_THAT(namesIn(shop), ElementsAre("flor.DST", "flor.pes", "flor.rgb", "flor.tfi"));
+}
+
+TEST_F(ViewerFiles, ACopyBesideANamesakeOfAnotherTypeAsksBeforeItTakesItsPrice) {
+    const Path mandala = writeDesign("loja/Mandala.dst");
+    writeStoredPrice(mandala, {.reais = 75.5});
+    const Path sunflower = writeDesign("copias/Girassol.pes");
+    writeStoredPrice(sunflower, {.reais = 99});
+    writeFile("copias/Girassol.tfc", "Girassol's names");
+    start(mandala);
+    const auto files = namesIn(home() / "copias");
+
+    copyAs(home() / "copias/Girassol.dst",
+           {{R"(A cópia "Girassol.dst" teria o mesmo nome que "Girassol.pes", )", "Não"}});
+    EXPECT_EQ(namesIn(home() / "copias"), files);
+
+    copyAs(
+        home() / "copias/Girassol.dst",
+        {{R"(O preço e os nomes de linha de "Girassol.pes" passariam a valer também para a cópia.)", "Sim"}});
+    select(home() / "copias/Girassol.dst");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 99,00    D");
+
+    // The colours of a ".dst" go with its copy, and so reach an ".exp" of that name.
+    select(rose);
+    writeFile("copias/folha.exp", designOf({}).exp());
+    copyAs(home() / "copias/folha.DST",
+           {{R"(As cores de "rosa.DST" passariam a valer também para "folha.exp".)", "Sim"}});
+    EXPECT_EQ(readText(home() / "copias/folha.rgb"), "rose");
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+TEST_F(ViewerFiles, ACopyOverADesignDoesNotKeepItsPriceUnasked) {
+    const Path lily = writeDesign("loja/lirio.dst");
+    writeStoredPrice(lily, {.reais = 99});
+    writeFile("loja/lirio.tfc", "lily's names");
+    start(rose);
+    const QString worked = text("LabelPreco");
+    for (const char* answer : {"Não", "Sim"})
+        copyAs(lily, {{"Deseja substituí-lo?", "Sim"}, {R"("lirio.tfi", "lirio.tfc")", answer}});
+    EXPECT_THAT(namesIn(trash), ElementsAre("lirio.tfc", "lirio.tfi"));
+    select(lily);
+    EXPECT_EQ(text("LabelPreco"), worked);
 }
 
 TEST_F(ViewerFiles, ACopyTakesTheColoursUnderItsOwnName) {

@@ -9,8 +9,8 @@
 #include "platform/desktop/qt_text.h"
 #include "platform/desktop/trash.h"
 #include "viewer/art/icons.h"
-#include "viewer/files/design_rename.h"
 #include "viewer/model/current_design.h"
+#include "viewer/shared/design_side_files.h"
 #include "viewer/shared/file_operations.h"
 
 namespace zandor {
@@ -73,10 +73,14 @@ bool RenameBox::moveTo(const Path& target) {
         (platform::nameIsTaken(target) && !platform::isSameFile(design, target)))
         return false;
     try {
-        const std::vector<Path> foreign = foreignSideFiles(design, target);
-        if (!foreign.empty() && !mayDiscardSideFiles(foreign, this))
+        const SideFilePlan plan = planSideFiles(design, target, Carried::AllSideFiles);
+        if (!plan.shared.empty() && !mayShareSideFiles(plan, design, target, Arrival::Rename, this))
             return false;
-        for (const Path& file : foreign)
+        if (!plan.foreign.empty() && !mayDiscardSideFiles(plan.foreign, this))
+            return false;
+        for (const Path& file : plan.foreign)
+            platform::moveToTrash(file);
+        for (const Path& file : plan.replaced)
             platform::moveToTrash(file);
         renameDesign(design, target);
         return true;

@@ -9,6 +9,7 @@
 #include "platform/desktop/trash.h"
 #include "platform/side_files.h"
 #include "viewer/model/viewer_config.h"
+#include "viewer/shared/design_side_files.h"
 
 namespace zandor {
 namespace {
@@ -29,7 +30,8 @@ std::optional<Path> coloursOf(const Path& design) {
     return platform::findSideFile(design, codecs::kRgbExtension);
 }
 
-void copyWithColours(const Path& design, const std::optional<Path>& colours, const Path& target) {
+void copyWithColours(const Path& design, const std::optional<Path>& colours, const Path& target,
+                     const std::vector<Path>& replaced) {
     // The colours take their room on the drive first and their name last: a drive that fills up must
     // not be left with the new design in the old one's colours.
     std::optional<platform::AtomicFile> newColours;
@@ -38,8 +40,63 @@ void copyWithColours(const Path& design, const std::optional<Path>& colours, con
         newColours->write(platform::readFile(*colours));
     }
     platform::copyFile(design, target);
+    for (const Path& file : replaced)
+        platform::moveToTrash(file);
     if (newColours)
         newColours->commit();
+}
+
+QString quotedNames(const std::vector<Path>& files) {
+    QStringList names;
+    for (const Path& file : files)
+        names << quotedName(file);
+    if (names.size() < 2)
+        return names.join("");
+    const QString last = names.takeLast();
+    return names.join(", ") + " e " + last;
+}
+
+/// "o preço e os nomes de linha", and whether a verb that follows it takes the plural.
+std::pair<QString, bool> sharedData(const std::vector<SharedSideFile>& shares) {
+    QStringList nouns;
+    bool plural = shares.size() > 1;
+    for (const SharedSideFile& share : shares) {
+        if (share.extension == codecs::kRgbExtension) {
+            nouns << "as cores";
+            plural = true;
+        } else if (share.extension == ".tfi") {
+            nouns << "o preço";
+        } else {
+            nouns << "os nomes de linha";
+            plural = true;
+        }
+    }
+    const QString last = nouns.takeLast();
+    return {nouns.isEmpty() ? last : nouns.join(", ") + " e " + last, plural};
+}
+
+QString capitalized(QString text) {
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+/// One sentence for the side files that go one way.
+QString sharingSentence(const std::vector<SharedSideFile>& shares, const Path& design,
+                        const QString& newcomer) {
+    const auto [data, plural] = sharedData(shares);
+    const QString namesakes = quotedNames(shares.front().namesakes);
+    const QString apply = plural ? " passariam a valer também para " : " passaria a valer também para ";
+    switch (shares.front().way) {
+        case SharedSideFile::Way::Gives:
+            return capitalized(data) + " de " + quotedName(design) + apply + namesakes + ".";
+        case SharedSideFile::Way::Takes:
+            return capitalized(data) + " de " + namesakes + apply + newcomer + ".";
+        case SharedSideFile::Way::Replaces:
+            return capitalized(data) + " de " + quotedName(design) + apply + namesakes + ", e " +
+                   (plural ? "os que estão guardados iriam" : "o que está guardado iria") +
+                   " para a lixeira.";
+    }
+    return {};
 }
 
 }  // namespace
@@ -55,17 +112,21 @@ void FileOperationCopy(const Path& design, const Path& target, TFormMSGCopy& not
     if (platform::nameIsTaken(target) && !mayReplace(target, owner))
         return;
 
-    const bool isDst = platform::upperExtension(design) == ".DST";
-    const std::optional<Path> colours = isDst ? coloursOf(design) : std::nullopt;
-    const std::optional<Path> otherColours = isDst && !colours ? coloursOf(target) : std::nullopt;
-    const bool discardsColours = otherColours && mayDiscardSideFiles({*otherColours}, owner);
+    const SideFilePlan plan = planSideFiles(design, target, Carried::DstColours);
+    if (!plan.shared.empty() && !mayShareSideFiles(plan, design, target, Arrival::Copy, owner))
+        return;
+    // The data left under the name by the design that is replaced, or by none, is the user's to keep.
+    const bool discardsForeign = !plan.foreign.empty() && mayDiscardSideFiles(plan.foreign, owner);
 
     // Only now, as it would stand in front of the questions.
     notice.showNow();
     const auto closeNotice = qScopeGuard([&notice] { notice.close(); });
-    copyWithColours(design, colours, target);
-    if (discardsColours)
-        platform::moveToTrash(*otherColours);
+    const bool isDst = platform::upperExtension(design) == ".DST";
+    copyWithColours(design, isDst ? coloursOf(design) : std::nullopt, target, plan.replaced);
+    if (discardsForeign) {
+        for (const Path& file : plan.foreign)
+            platform::moveToTrash(file);
+    }
 }
 
 bool FileOperationDelete(const Path& file, QWidget* owner) {
@@ -85,6 +146,31 @@ bool mayDiscardSideFiles(const std::vector<Path>& sideFiles, QWidget* owner) {
                       "Com este nome já estão guardados dados de outro bordado (cores, preço ou linhas), que "
                       "passariam a valer para este: " +
                           names.join(", ") + ".\nDeseja enviá-los para a lixeira?");
+}
+
+bool mayShareSideFiles(const SideFilePlan& plan, const Path& design, const Path& target, Arrival arrival,
+                       QWidget* owner) {
+    const bool renames = arrival == Arrival::Rename;
+    const QString subject = renames
+                                ? "Renomeado para " + quotedName(target.stem()) + ", " + quotedName(design)
+                                : "A cópia " + quotedName(target);
+    const QString newcomer = renames ? quotedName(design) : "a cópia";
+    QStringList lines{subject + " teria o mesmo nome que " + quotedNames(plan.namesakes()) +
+                      ", e bordados de mesmo nome compartilham os dados guardados ao lado deles."};
+    // One sentence for each way that data would go, and for each set of designs that it goes to.
+    std::vector<SharedSideFile> pending = plan.shared;
+    while (!pending.empty()) {
+        const SharedSideFile first = pending.front();
+        const auto alike = [&first](const SharedSideFile& share) {
+            return share.way == first.way && share.namesakes == first.namesakes;
+        };
+        std::vector<SharedSideFile> group;
+        std::ranges::copy_if(pending, std::back_inserter(group), alike);
+        std::erase_if(pending, alike);
+        lines << sharingSentence(group, design, newcomer);
+    }
+    lines << "Deseja continuar assim mesmo?";
+    return askYesOrNo(owner, kCaption, lines.join('\n'));
 }
 
 void openInEditor(const Path& design, const ViewerConfig& config) {

@@ -28,6 +28,16 @@ bool FileOperationDelete(const Path& file, QWidget* owner);
 /// Asks whether side files that another design has left under a name may go to the trash.
 bool mayDiscardSideFiles(const std::vector<Path>& sideFiles, QWidget* owner);
 
+struct SideFilePlan;
+
+/// How a design comes to the name `target`.
+enum class Arrival { Rename, Copy };
+
+/// Asks whether the design may share side files with the designs of other types under the name
+/// `target`, as `plan` finds them, and names those designs.
+bool mayShareSideFiles(const SideFilePlan& plan, const Path& design, const Path& target, Arrival arrival,
+                       QWidget* owner);
+
 /// Starts the editor that is set for the design's type. Without one that starts, nothing happens.
 void openInEditor(const Path& design, const ViewerConfig& config);
 

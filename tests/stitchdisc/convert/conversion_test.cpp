@@ -204,6 +204,19 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
     }
 }
 
+TEST(Convert, KeepsEachStateFromOneInterchangeFileToAnother) {
+    const Path source = qepOf({{0, 10, 0}, {23, 10, 5}, {31, 10, 0}, {31, 11, 0}, {24, 20, 5}, {0, 30, 5}});
+    ASSERT_EQ(ExportDesign(source, home() / "copy.qep", {}).code, 0);
+    // A stop given by a control record is the same as a stop record.
+    EXPECT_EQ(recordsOf(home() / "copy.qep"),
+              (Records{{0, 10, 0}, {23, 10, 5}, {31, 10, 0}, {23, 10, 5}, {24, 20, 5}, {0, 30, 5}}));
+    EXPECT_EQ(slice(home() / "copy.qep", 103, 2), hex("04 00"));
+
+    ASSERT_EQ(ExportDesign(source, home() / "copy.qcd", {}).code, 0);
+    EXPECT_EQ(recordsOf(home() / "copy.qcd"),
+              (Records{{0, 10, 0}, {2, 10, 5}, {2, 10, 5}, {2, 20, 5}, {0, 30, 5}}));
+}
+
 TEST(Convert, WritesTheInterchangeHeaderAndFindsTrims) {
     imported(writeFile("a.exp", hex("0A 00 00 EC")));
     EXPECT_EQ(asText(slice(home() / "in.qep", 0, 94)),

@@ -144,14 +144,12 @@ public:
     void write(const StitchMove& move, const ConversionState& state) override {
         if (move.mark != Mark::None && isInterchange_)
             writeMark(move);
-        if (move.state == MoveState::EndMark) [[unlikely]] {
-            // Its number is no record type: a reader would take the low bits for a CND function.
-            if (isInterchange_)
-                put(MoveState::Control, kQepEndMark, 0);
-            return;
-        }
         if (move.state < MoveState::CndSwitchOn)
             shown_.include(state.plot);
+        else if (move.state == MoveState::EndMark) {
+            writeEndMark();
+            return;
+        }
         if (move.operands)
             put(move.state, move.operands->first, move.operands->second);
         else
@@ -185,6 +183,12 @@ private:
             put(MoveState::Control, kQepEndMark, 0);
         else if (move.mark != Mark::Stop && move.state != MoveState::Trim)  // those say it themselves
             put(MoveState::Control, kQepTrim, 0);
+    }
+
+    // Its number is no record type: a reader would take the low bits for a CND function.
+    [[gnu::cold]] void writeEndMark() {
+        if (isInterchange_)
+            put(MoveState::Control, kQepEndMark, 0);
     }
 
     void put(MoveState type, int x, int y) { out_.put(type, x, x >> 8, y, y >> 8); }

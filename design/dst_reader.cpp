@@ -27,9 +27,9 @@ constexpr Field kUp = {59, 6};
 constexpr Field kDown = {68, 6};
 
 /// The text header. What a cut-off file lacks reads as 0.
-class DstHeader {
+class DstHeaderText {
 public:
-    explicit DstHeader(ByteView file) : text_(asText(file)) {}
+    explicit DstHeaderText(ByteView file) : text_(asText(file)) {}
 
     bool hasTag() const { return platform::equalIgnoringCase(text_.substr(0, kTag.size()), kTag); }
 
@@ -107,7 +107,7 @@ std::vector<TPESCollorList> blockColours(std::size_t blocks, std::span<const Rgb
 
 bool readDst(DesignRecords& records, ByteView file, std::span<const Rgb> RgbColours) {
     RecordWriter writer(records);
-    const DstHeader header(file);
+    const DstHeaderText header(file);
     if (!header.hasTag())
         return false;
 

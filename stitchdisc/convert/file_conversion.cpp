@@ -3,17 +3,12 @@
 #include "platform/folders.h"
 #include "platform/side_files.h"
 #include "stitchdisc/convert/transcode.h"
-#include "stitchdisc/formats/colours.h"
 #include "stitchdisc/husqvarna/conversion.h"
 
 namespace zandor::stitchdisc {
 namespace {
 
 constexpr std::size_t kLargestSideFile = 64 * 1024;
-
-constexpr std::size_t kHusColourCountOffset = 8;
-constexpr std::size_t kHusColoursOffset = 42;
-constexpr std::size_t kHusEntrySize = 2;
 
 /// A name whose side files have their extension in place of its last three characters, whatever those are.
 Path dotted(const Path& design) {
@@ -46,16 +41,10 @@ void commitTogether(platform::AtomicFile& file, const Path& design, const std::o
     side.commit();
 }
 
-void convertHusqvarna(const Path& source, const Path& destination) {
-    if (const std::int16_t code = husqvarna::convertFile(source, destination); code != 0)
+void convertHusqvarna(const Path& source, const Path& destination, const husqvarna::Threads& wanted,
+                      husqvarna::Threads* found = nullptr) {
+    if (const std::int16_t code = husqvarna::convertFile(source, destination, wanted, found); code != 0)
         throw HusqvarnaError(code);
-}
-
-/// The colour list of a HUS file, as far as the file goes.
-std::span<std::uint8_t> husColourEntries(Bytes& file) {
-    const auto rest = std::span(file).subspan(std::min(file.size(), kHusColoursOffset));
-    const std::size_t count = readLittleEndian<std::uint16_t>(file, kHusColourCountOffset);
-    return rest.first(std::min(count * kHusEntrySize, rest.size()));
 }
 
 /// Carries a design from file to file, until it is in the destination's format.
@@ -100,12 +89,12 @@ private:
     void unpackHusqvarna() {
         // Those routines go by a file's name, which need not tell its format here.
         const Path copy = temporary("$TEMP" + std::string(current_.format->extension));
-        Bytes content = platform::readFile(current_.path);
-        platform::replaceFile(copy, content);
-        if (current_.format->code == FormatCode::Hus)
-            colours_ = BuildHusPalette().threadsAt(husColourEntries(content), kHusEntrySize);
+        platform::copyFile(current_.path, copy);
         goOnFrom(temporary("$TEMP.DST"), FormatCode::Dst);
-        convertHusqvarna(copy, current_.path);
+        husqvarna::Threads found;
+        convertHusqvarna(copy, current_.path, {}, &found);
+        colours_ = std::move(found.colours);
+        husqvarnaIndexes_ = std::move(found.indexes);
     }
 
     void enterInterchange() {
@@ -121,23 +110,14 @@ private:
     }
 
     void packHusqvarna() {
-        const FormatCode source = current_.format->code;
         const Transcoded dst = transcodeIntoTemporary("$TEMP.DST", FormatCode::Dst);
         const Format& goal = *job_.destination.format;
         const Path packed = temporary(Path(names_.design).stem().native() + std::string(goal.extension));
-        convertHusqvarna(current_.path, packed);
+        convertHusqvarna(current_.path, packed,
+                         {.indexes = husqvarnaIndexes_, .colours = colours_.value_or(dst.sourceColourTable)});
 
-        Bytes content = platform::readFile(packed);
-        if (goal.code == FormatCode::Hus) {
-            const std::span<std::uint8_t> entries = husColourEntries(content);
-            const Bytes indexes =
-                ColourIndexString(source, BuildHusPalette(), colours_.value_or(dst.sourceColourTable),
-                                  static_cast<int>(entries.size() / kHusEntrySize));
-            for (std::size_t i = 0; i < indexes.size(); ++i)
-                entries[i * kHusEntrySize] = indexes[i];
-        }
         platform::AtomicFile file(job_.destination.path);
-        file.write(content);
+        file.write(platform::readFile(packed));
         commitTogether(file, job_.destination.sideFilesBeside, dst.sideFile);
     }
 
@@ -173,7 +153,9 @@ private:
 
     DesignFile current_;
     DesignNames names_;
-    std::optional<std::vector<Rgb>> colours_;  ///< of a HUS source, while a DST file stands in for it
+    std::optional<std::vector<Rgb>> colours_;  ///< of a HUS or SHV source, while a DST file stands in for it
+    /// A HUS or SHV source's own names for its threads, which another such file takes as they are.
+    std::vector<std::uint8_t> husqvarnaIndexes_;
 };
 
 }  // namespace

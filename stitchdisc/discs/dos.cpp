@@ -115,7 +115,7 @@ constexpr Measure kMeasures[] = {
 };
 
 constexpr std::size_t kMostFiles = 127;
-constexpr std::int64_t kCapacityBytes = 243'000 * kRecordSize;
+constexpr std::int64_t kCapacityStitches = 243'000;
 constexpr std::size_t kLabelOffset = 3;
 constexpr std::size_t kLabelSize = 12;
 constexpr std::size_t kSizeWidth = 25;
@@ -202,8 +202,9 @@ void ListDosDisc(const Path& root, Listing& listing) {
     } catch (const FileError&) {
         throw DiscError(DiscError::Failed);
     }
+    // Only whole records count against the room, so a file's last byte or two take none of it.
     listing.publish(discName, std::move(designs),
-                    static_cast<std::int32_t>((kCapacityBytes - DiscBytes) / int{kRecordSize}));
+                    static_cast<std::int32_t>(kCapacityStitches - DiscBytes / int{kRecordSize}));
 }
 
 void DeleteDosFile(const Path& file) {

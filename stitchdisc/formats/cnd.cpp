@@ -1,6 +1,8 @@
 // Melco CND: five-byte records without header or end. A record is either an absolute position, in
 // sixths of our unit with y pointing up, or a control code with a value.
 
+#include "stitchdisc/formats/cnd.h"
+
 #include <cmath>
 
 #include "stitchdisc/formats/format_table.h"
@@ -192,6 +194,22 @@ private:
 };
 
 }  // namespace
+
+ReadResult CndFunctions::translate(StitchMove& move) {
+    const MoveState function = move.state;
+    if (function == MoveState::CndColourChange) {
+        move.makeColourChange();
+        return ReadResult::Move;
+    }
+    if (function == MoveState::Trim)
+        return jumping_ ? ReadResult::Skipped : ReadResult::Move;
+    if (function == MoveState::CndJumpsBegin || function == MoveState::CndJumpsEnd)
+        jumping_ = function == MoveState::CndJumpsBegin;
+    if (function >= MoveState::CndSwitchOn && !move.moves())
+        return ReadResult::Skipped;
+    move.state = jumping_ ? MoveState::Jump : MoveState::Stitch;
+    return ReadResult::Move;
+}
 
 const Codec kCndCodec = codecOf<CndDecoder, CndEncoder>();
 

@@ -33,14 +33,6 @@ constexpr Rgb kPcmThreads[] = {
     {255, 255, 0}, {128, 128, 128}, {192, 192, 192}, {255, 255, 255},
 };
 
-constexpr Rgb kHusThreads[] = {
-    {0, 0, 0},       {0, 0, 255},    {0, 255, 0},     {255, 0, 0},   {255, 0, 255},   {255, 255, 0},
-    {132, 130, 132}, {0, 130, 255},  {0, 255, 132},   {255, 130, 0}, {255, 162, 181}, {198, 65, 0},
-    {255, 255, 255}, {0, 0, 132},    {0, 130, 0},     {165, 0, 0},   {255, 121, 123}, {132, 0, 132},
-    {255, 130, 255}, {198, 195, 0},  {255, 255, 165}, {66, 65, 66},  {198, 195, 198}, {231, 65, 0},
-    {255, 174, 66},  {255, 89, 123}, {255, 211, 214}, {132, 32, 0},  {231, 97, 33},
-};
-
 int distance(Rgb a, Rgb b) {
     return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
 }
@@ -75,10 +67,6 @@ Palette BuildJanomePalette() {
 
 Palette BuildPcmPalette() {
     return {.threads = kPcmThreads, .firstIndex = 0, .standInIndex = 0};
-}
-
-Palette BuildHusPalette() {
-    return {.threads = kHusThreads, .firstIndex = 0, .standInIndex = 20};
 }
 
 }  // namespace zandor::stitchdisc

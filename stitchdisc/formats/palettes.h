@@ -26,6 +26,5 @@ struct Palette {
 Palette BuildPecPalette();
 Palette BuildJanomePalette();
 Palette BuildPcmPalette();
-Palette BuildHusPalette();
 
 }  // namespace zandor::stitchdisc

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "codecs/dst_record.h"
+#include "stitchdisc/formats/cnd.h"
 #include "stitchdisc/formats/colours.h"
 #include "stitchdisc/formats/format_table.h"
 #include "stitchdisc/formats/pass.h"
@@ -31,7 +32,7 @@ bool holdsOperands(MoveState type) {
            type == MoveState::Trim;
 }
 
-DesignHeader ReadQepVstHeader(const ByteReader& in) {
+DesignHeader ReadQepHeader(const ByteReader& in) {
     DesignHeader header = DesignHeader::spanning(readTextHeaderExtents(in));
     header.colourCount = in.numberAt<std::uint16_t>(kColourCountOffset);
     header.colours =
@@ -45,7 +46,8 @@ public:
         : Decoder(source),
           hasColours_(code == FormatCode::Qep),
           keepsCndFunctions_(source.destination == FormatCode::Cnd || source.destination == FormatCode::Qep ||
-                             source.destination == FormatCode::Qcd) {
+                             source.destination == FormatCode::Qcd),
+          keepsStops_(source.destination == FormatCode::Qep) {
         in_.seek(codecs::kDstHeaderSize);
     }
 
@@ -63,7 +65,7 @@ public:
         return ReadResult::Move;
     }
 
-    DesignHeader header() const override { return hasColours_ ? ReadQepVstHeader(in_) : DesignHeader(); }
+    DesignHeader header() const override { return hasColours_ ? ReadQepHeader(in_) : DesignHeader(); }
 
     std::vector<Rgb> colours(int count) const override {
         return hasColours_ ? header().colours : Decoder::colours(count);
@@ -89,9 +91,12 @@ private:
         if (haltsMachine(type)) {
             move.makeColourChange();
             move.mark = type == MoveState::Stop ? Mark::Stop : Mark::None;
+            // Other formats know a colour change only, but another interchange file keeps the stop.
+            if (keepsStops_)
+                move.state = type;
         } else if (type != MoveState::Special) {
             move.startsColour = type == MoveState::CndColourChange;
-            return keepsCndFunctions_ ? ReadResult::Move : translateCndFunction(move);
+            return keepsCndFunctions_ ? ReadResult::Move : cndFunctions_.translate(move);
         }
         return ReadResult::Move;
     }
@@ -110,32 +115,18 @@ private:
         } else if (code >= kQepStop && code <= kQepLastNeedle) {
             move.makeColourChange();
             move.mark = code == kQepStop ? Mark::Stop : Mark::None;
+            if (code == kQepStop && keepsStops_)
+                move.state = MoveState::Stop;
         } else {
             move.state = MoveState::Stitch;
         }
         return ReadResult::Move;
     }
 
-    /// Says what a CND function means in the states that every format has.
-    ReadResult translateCndFunction(StitchMove& move) {
-        const MoveState function = move.state;
-        if (function == MoveState::CndColourChange) {
-            move.makeColourChange();
-            return ReadResult::Move;
-        }
-        if (function == MoveState::Trim)
-            return cndJumping_ ? ReadResult::Skipped : ReadResult::Move;
-        if (function == MoveState::CndJumpsBegin || function == MoveState::CndJumpsEnd)
-            cndJumping_ = function == MoveState::CndJumpsBegin;
-        if (function >= MoveState::CndSwitchOn && !move.moves())
-            return ReadResult::Skipped;
-        move.state = cndJumping_ ? MoveState::Jump : MoveState::Stitch;
-        return ReadResult::Move;
-    }
-
     const bool hasColours_;
     const bool keepsCndFunctions_;
-    bool cndJumping_ = false;
+    const bool keepsStops_;
+    CndFunctions cndFunctions_;
     Point prevAbs_;
 };
 
@@ -155,6 +146,10 @@ public:
             writeMark(move);
         if (move.state < MoveState::CndSwitchOn)
             shown_.include(state.plot);
+        else if (move.state == MoveState::EndMark) {
+            writeEndMark();
+            return;
+        }
         if (move.operands)
             put(move.state, move.operands->first, move.operands->second);
         else
@@ -188,6 +183,12 @@ private:
             put(MoveState::Control, kQepEndMark, 0);
         else if (move.mark != Mark::Stop && move.state != MoveState::Trim)  // those say it themselves
             put(MoveState::Control, kQepTrim, 0);
+    }
+
+    // Its number is no record type: a reader would take the low bits for a CND function.
+    [[gnu::cold]] void writeEndMark() {
+        if (isInterchange_)
+            put(MoveState::Control, kQepEndMark, 0);
     }
 
     void put(MoveState type, int x, int y) { out_.put(type, x, x >> 8, y, y >> 8); }

@@ -33,7 +33,7 @@ enum Code : std::uint8_t {
     kEndMark = 71
 };
 
-DesignHeader ReadQepVstHeader(const ByteReader& in, std::size_t mostColours) {
+DesignHeader ReadVstHeader(const ByteReader& in, std::size_t mostColours) {
     const auto sizeAt = [&in](std::size_t offset) {
         return static_cast<int>(std::min<std::uint32_t>(in.numberAt<std::uint32_t>(offset), kLargestWord));
     };
@@ -72,10 +72,10 @@ public:
         return ReadResult::Move;
     }
 
-    DesignHeader header() const override { return ReadQepVstHeader(in_, kColourRoom); }
+    DesignHeader header() const override { return ReadVstHeader(in_, kColourRoom); }
 
     std::vector<Rgb> colours(int /*count*/) const override {
-        return ReadQepVstHeader(in_, kQepColourRoom).colours;
+        return ReadVstHeader(in_, kQepColourRoom).colours;
     }
 };
 

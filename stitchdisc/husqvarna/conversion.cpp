@@ -1,5 +1,7 @@
 #include "stitchdisc/husqvarna/conversion.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "platform/text.h"
@@ -42,6 +44,8 @@ void Conversion::VBReadFile(const Path& source) {
     attempt(Result::CannotRead, [&] {
         const Format& format = formatOf(source.native());
         design_ = std::make_unique<Design>(format.decode(platform::readFile(source)));
+        sourceFormat_ = &format;
+        sourceColours_ = design_->colours;
     });
 }
 
@@ -50,8 +54,27 @@ void Conversion::VBWriteFile(const Path& destination) {
         if (!design_)
             throw Failure(Result::NoDesign, "no design is loaded");
         const Format& format = formatOf(destination.native());
+        design_->colours = coloursFor(format);
         platform::replaceFile(destination, format.encode(*design_, destination.stem().native()));
     });
+}
+
+Threads Conversion::threads() const {
+    if (!design_ || sourceFormat_->threadOf == nullptr)
+        return {};
+    Threads threads{.indexes = sourceColours_, .colours = {}};
+    std::ranges::transform(sourceColours_, std::back_inserter(threads.colours), sourceFormat_->threadOf);
+    return threads;
+}
+
+std::vector<std::uint8_t> Conversion::coloursFor(const Format& destination) const {
+    if (!wanted_.indexes.empty())
+        return wanted_.indexes;
+    if (wanted_.colours.empty() || destination.nearestThread == nullptr)
+        return sourceColours_;
+    std::vector<std::uint8_t> colours;
+    std::ranges::transform(wanted_.colours, std::back_inserter(colours), destination.nearestThread);
+    return colours;
 }
 
 void Conversion::CleanMemory() {
@@ -59,9 +82,16 @@ void Conversion::CleanMemory() {
 }
 
 std::int16_t convertFile(const Path& source, const Path& destination) {
+    return convertFile(source, destination, {});
+}
+
+std::int16_t convertFile(const Path& source, const Path& destination, const Threads& wanted, Threads* found) {
     Conversion conversion;
     conversion.InitMemory();
+    conversion.useThreads(wanted);
     conversion.VBReadFile(source);
+    if (found != nullptr)
+        *found = conversion.threads();
     conversion.VBWriteFile(destination);
     conversion.CleanMemory();
     const std::int32_t code = conversion.VBGetErrorCode();

@@ -4,6 +4,7 @@
 
 #include "codecs/bytes.h"
 #include "stitchdisc/husqvarna/design.h"
+#include "stitchdisc/husqvarna/threads.h"
 
 // Decoders and encoders throw Failure. `name` is what the design is to be called inside its file.
 namespace zandor::stitchdisc::husqvarna {
@@ -22,12 +23,16 @@ struct Format {
     std::string_view extension;
     Design (*decode)(ByteView file);
     Bytes (*encode)(const Design& design, std::string_view name);
+    /// How the format's designs show a HUS colour index, and the index that it can name nearest to
+    /// a colour. Neither for a format without colours.
+    Rgb (*threadOf)(std::uint8_t index);
+    std::uint8_t (*nearestThread)(Rgb colour);
 };
 
 inline constexpr Format kFormats[] = {
-    {"DST", decodeDst, encodeDst},
-    {"HUS", decodeHus, encodeHus},
-    {"SHV", decodeShv, encodeShv},
+    {"DST", decodeDst, encodeDst, nullptr, nullptr},
+    {"HUS", decodeHus, encodeHus, husThread, nearestHusThread},
+    {"SHV", decodeShv, encodeShv, shvThread, nearestShvThread},
 };
 
 /// By the last three characters, in any letter case. Throws Failure for any other name.

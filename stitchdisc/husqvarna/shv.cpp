@@ -2,6 +2,7 @@
 
 #include "stitchdisc/husqvarna/formats.h"
 #include "stitchdisc/husqvarna/shv_preview.h"
+#include "stitchdisc/husqvarna/threads.h"
 
 // A notice, a name, a preview, a record a colour, and the colours' blocks of byte pairs. Numbers are
 // big-endian and y points down.
@@ -24,15 +25,6 @@ constexpr std::uint8_t kEscape = 0x80;
 constexpr std::uint8_t kOpenJump = 0x01;
 constexpr std::uint8_t kCloseJump = 0x02;
 constexpr std::uint8_t kTrim = 0x03;
-
-/// The SHV index of each HUS colour. There is no dark brown (27), which becomes brown.
-constexpr std::array<std::uint8_t, kColourCount> kShvColours = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 33, 34, 35, 19, 36, 20, 37, 21, 38, 22, 41, 25, 42, 26, 11, 27};
-
-std::uint8_t husColourOf(std::uint8_t index) {
-    const auto found = std::ranges::find(kShvColours, index);
-    return found == kShvColours.end() ? kBlack : static_cast<std::uint8_t>(found - kShvColours.begin());
-}
 
 /// Takes `count` bytes off the front of `rest`.
 ByteView take(ByteView& rest, std::size_t count) {
@@ -165,7 +157,7 @@ private:
         jumpTo({wanted_.x, lastButOne ? 0 : wanted_.y});
 
         put<std::uint32_t>(records_, (pairs_.size() - blockOffset_) / kPairSize);
-        records_.push_back(kShvColours[design_.colourOf(block_++)]);
+        records_.push_back(shvIndexOf(design_.colourOf(block_++)));
         records_.resize(records_.size() + kColourRecordGap);
         put<std::int16_t>(records_, blockStart_.x);
         put<std::int16_t>(records_, -blockStart_.y);
@@ -199,7 +191,7 @@ Design decodeShv(ByteView file) {
     Design design;
     for (std::int64_t& size : sizes) {
         size = take<std::uint32_t>(file);
-        design.colours.push_back(husColourOf(take<std::uint8_t>(file)));
+        design.colours.push_back(husIndexOf(take<std::uint8_t>(file)));
         take(file, kColourRecordGap + kBlockStartSize);
     }
     mendFirstSize(sizes, std::ssize(file) / kPairSize);

@@ -257,7 +257,7 @@ TEST_F(Library, ListsADosDisc) {
               "coração de m      100                 \0"s);
     EXPECT_EQ(library.listing().Format, "Tajima Disc");
     EXPECT_EQ(library.listing().DiscType, DiscKind::Dos);
-    EXPECT_EQ(library.listing().FreeStitches, 242'525);
+    EXPECT_EQ(library.listing().FreeStitches, 242'526);  // 1424 bytes hold 474 whole records
 
     for (int i = 3; i < 128; ++i)
         test::writeFile(mount / (std::to_string(i) + ".exp"), "");

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "stitchdisc/formats/format_table.h"
+#include "stitchdisc/husqvarna/formats.h"
 #include "tests/stitchdisc/convert/design_files.h"
 #include "tests/support/restrictions.h"
 
@@ -73,19 +74,75 @@ TEST(Convert, TellsAFormatByTheLastThreeCharactersOfAName) {
         EXPECT_EQ(static_cast<int>(DesignFormatCode(name)), code) << name;
 }
 
+/// The colour index of each colour record of an SHV file.
+std::vector<int> shvColours(const Path& shv) {
+    const Bytes file = platform::readFile(shv);
+    std::size_t at = 86;
+    at += 1 + file.at(at);
+    const std::size_t rows = file.at(at);
+    const std::size_t pixels = file.at(at + 1);
+    at += 6 + rows * ((pixels + 1) / 2);
+    std::vector<int> colours(file.at(at));
+    at += 1 + 6 + 8 + 4;
+    for (int& colour : colours) {
+        colour = file.at(at + 4);
+        at += 14;
+    }
+    return colours;
+}
+
+std::vector<int> husColours(const Path& hus) {
+    const Bytes file = platform::readFile(hus);
+    std::vector<int> colours(readLittleEndian<std::uint32_t>(file, 8));
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = readLittleEndian<std::uint16_t>(file, 42 + 2 * i);
+    return colours;
+}
+
 TEST(Convert, CarriesThreadsThroughTablesPalettesAndSideFiles) {
     const Path design = dstOf({.stitches = 60, .blocks = 3});
     writeFile("design.rgb", hex("FF 00 00 00  00 00 00 00  FF 00 00 00"));
     for (const std::string name : {"a.dsb", "b.exp", "c.emd", "d.jef", "e.sew", "f.xxx", "g.vst", "h.pcs",
                                    "i.pcm", "j.hus", "k.shv"}) {
         ASSERT_EQ(ConvertDesign(design, home() / name, {}).code, 0);
+        // These files name their own threads, and a machine reads nothing beside them.
+        if (name.ends_with("hus") || name.ends_with("shv"))
+            std::filesystem::remove(home() / (name.substr(0, 2) + "RGB"));
         imported(home() / name);
         EXPECT_EQ(slice(home() / "in.qep", 113, 9), hex("FF 00 00  00 00 00  FF 00 00")) << name;
     }
     EXPECT_EQ(test::readText(home() / "c.COL"), "3\r\n1,255,0,0\r\n2,0,0,0\r\n3,255,0,0\r\n");
+    EXPECT_THAT(husColours(home() / "j.hus"), ElementsAre(3, 0, 3));
+    EXPECT_THAT(shvColours(home() / "k.shv"), ElementsAre(3, 0, 3));
 
     imported(writeFile("many.dst", test::designOf({.blocks = 100}).dst()));
     EXPECT_EQ(slice(home() / "in.qep", 113 + 3 * 94, 3), hex("0E 1F 7C"));  // the palette starts again
+}
+
+TEST(Convert, KeepsTheThreadsThatHusAndShvFilesNameBetweenThem) {
+    husqvarna::Design green{.steps = {{husqvarna::Action::Stitch, 10, 10},
+                                      {husqvarna::Action::ColourChange},
+                                      {husqvarna::Action::Stitch, 10, 0},
+                                      {husqvarna::Action::ColourChange},
+                                      {husqvarna::Action::Stitch, 0, 10}},
+                            .colours = {2, 13, 27}};  // green, dark blue and dark brown, which SHV lacks
+    writeFile("green.hus", husqvarna::encodeHus(green, "green"));
+    ASSERT_EQ(ConvertDesign(home() / "green.hus", home() / "green.shv", {}).code, 0);
+    EXPECT_THAT(shvColours(home() / "green.shv"), ElementsAre(2, 33, 11));
+
+    std::filesystem::remove(home() / "green.RGB");
+    ASSERT_EQ(ConvertDesign(home() / "green.shv", home() / "back.hus", {}).code, 0);
+    EXPECT_THAT(husColours(home() / "back.hus"), ElementsAre(2, 13, 11));
+    imported(home() / "green.shv");
+    EXPECT_EQ(slice(home() / "in.qep", 113, 9), hex("33 CC 66  00 00 7F  99 4B 00"));
+
+    // From colours, each file takes the nearest thread that it can name.
+    writeFile("design.rgb", hex("33 CC 66 00  00 00 7F 00  00 FF 00 00"));
+    const Path design = dstOf({.stitches = 30, .blocks = 3});
+    ASSERT_EQ(ConvertDesign(design, home() / "near.shv", {}).code, 0);
+    EXPECT_THAT(shvColours(home() / "near.shv"), ElementsAre(2, 33, 8));
+    ASSERT_EQ(ConvertDesign(design, home() / "near.hus", {}).code, 0);
+    EXPECT_THAT(husColours(home() / "near.hus"), ElementsAre(8, 13, 2));
 }
 
 TEST(Convert, WritesEachFormatsRecords) {
@@ -145,6 +202,19 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
         append(file, hex(bytes));
         EXPECT_EQ(imported(writeFile(name, file)), records) << name;
     }
+}
+
+TEST(Convert, KeepsEachStateFromOneInterchangeFileToAnother) {
+    const Path source = qepOf({{0, 10, 0}, {23, 10, 5}, {31, 10, 0}, {31, 11, 0}, {24, 20, 5}, {0, 30, 5}});
+    ASSERT_EQ(ExportDesign(source, home() / "copy.qep", {}).code, 0);
+    // A stop given by a control record is the same as a stop record.
+    EXPECT_EQ(recordsOf(home() / "copy.qep"),
+              (Records{{0, 10, 0}, {23, 10, 5}, {31, 10, 0}, {23, 10, 5}, {24, 20, 5}, {0, 30, 5}}));
+    EXPECT_EQ(slice(home() / "copy.qep", 103, 2), hex("04 00"));
+
+    ASSERT_EQ(ExportDesign(source, home() / "copy.qcd", {}).code, 0);
+    EXPECT_EQ(recordsOf(home() / "copy.qcd"),
+              (Records{{0, 10, 0}, {2, 10, 5}, {2, 10, 5}, {2, 20, 5}, {0, 30, 5}}));
 }
 
 TEST(Convert, WritesTheInterchangeHeaderAndFindsTrims) {

@@ -40,14 +40,18 @@ inline Path qepOf(const Records& records) {
 }
 
 /// Between the start record and the end record.
-inline Records imported(const Path& design, const ConversionOptions& options = {}) {
-    EXPECT_EQ(ImportDesign(design, test::home() / "in.qep", options).code, 0) << design;
-    const Bytes file = platform::readFile(test::home() / "in.qep");
+inline Records recordsOf(const Path& qep) {
+    const Bytes file = platform::readFile(qep);
     Records records;
     for (std::size_t at = 517; at + 5 < file.size(); at += 5)
         records.push_back({file[at], readLittleEndian<std::int16_t>(file, at + 1),
                            readLittleEndian<std::int16_t>(file, at + 3)});
     return records;
+}
+
+inline Records imported(const Path& design, const ConversionOptions& options = {}) {
+    EXPECT_EQ(ImportDesign(design, test::home() / "in.qep", options).code, 0) << design;
+    return recordsOf(test::home() / "in.qep");
 }
 
 inline Path dstOf(const test::DesignShape& shape) {

@@ -156,8 +156,10 @@ private:
     void writeGatheredJumps() {
         if (!std::exchange(jumpPending_, false))
             return;
-        out_.put(kLongStitch);
-        out_.putWords(std::exchange(jumpSumX_, 0), std::exchange(jumpSumY_, 0), 0);
+        // A long stitch, or a stitch of no length after the jump, would put the needle down where the
+        // design only passes.
+        out_.put(kLongJump);
+        out_.putWords(std::exchange(jumpSumX_, 0), std::exchange(jumpSumY_, 0));
     }
 
     void writeColourChange(const StitchMove& move) {

@@ -235,6 +235,17 @@ TEST(Layout, CodesPecMoves) {
     }
 }
 
+TEST(Layout, NamesOnlyThreadsThatPecDefines) {
+    // Blue, green, a light grey and white. The first three are nearest to threads 67, 71 and 65.
+    Bytes file = platform::readFile(
+        qepOf({{0, 0, 0}, {2, 10, 0}, {0, 15, 0}, {2, 20, 0}, {0, 25, 0}, {2, 30, 0}, {0, 40, 0}}));
+    file[103] = 4;
+    std::ranges::copy(hex("00 00 FF  00 FF 00  DC DC DC  FF FF FF"), file.begin() + 113);
+    const Path pes = converted(writeFile("threads.qep", file), "a.pes");
+    expectFields(pes, {{48, "03  01 38 39 1D  20"}}, pecOffsetOf(pes));
+    expectFields(pes, {{platform::readFile(pes).size() - 131, "03  01 38 39 1D  20"}});
+}
+
 TEST(Layout, ReadsPecCodesFromTheStartPoint) {
     Bytes file(100 + 512);
     file[8] = 100;

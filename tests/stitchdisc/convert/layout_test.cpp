@@ -235,6 +235,21 @@ TEST(Layout, CodesPecMoves) {
     }
 }
 
+TEST(Layout, ChangesThePecThreadBeforeTheJumpsToTheNextColour) {
+    // The long change is halved into a jump and the change, and the new colour has one stitch.
+    const Path pes = converted(qepOf({{1, 0, 0}, {0, 0, 0}, {0, 10, 0}, {2, 320, 0}, {0, 321, 0}}), "a.pes");
+    expectFields(pes, {{532, "0A 00  FE B0 02  A1 37 A0 00  00 00  FF"}}, pecOffsetOf(pes));
+    const Records back = imported(pes);
+    EXPECT_EQ(std::ranges::count(back, 2, [](const Record& record) { return record[0]; }), 1);
+    ASSERT_GE(back.size(), 2U);
+    EXPECT_EQ(back.end()[-2], (Record{2, back.back()[1], back.back()[2]}));
+    EXPECT_EQ(back.back()[0], 0);
+
+    const Path trimmed =
+        converted(qepOf({{1, 0, 0}, {0, 0, 0}, {31, 9, 0}, {1, 200, 0}, {2, 300, 0}, {0, 310, 0}}), "b.pes");
+    expectFields(trimmed, {{532, "00 00  FE B0 02  A1 36 A0 00  00 00  FF"}}, pecOffsetOf(trimmed));
+}
+
 TEST(Layout, NamesOnlyThreadsThatPecDefines) {
     // Blue, green, a light grey and white. The first three are nearest to threads 67, 71 and 65.
     Bytes file = platform::readFile(

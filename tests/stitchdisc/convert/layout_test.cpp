@@ -131,7 +131,12 @@ TEST(Layout, CountsEachSewColoursRecordsAndDrawsItsPictures) {
                   {1084 + 2 * 386, "08 30"},
                   {1084 + 3 * 386, "0 0"},
                   {6102, "10 5A"},
-                  {6104 + 33 * 16 + 6, "FF FF FF F8 00"}});  // the first stitch ends at the pixel (76, 33)
+                  // From the jump's end the design fills the picture's width, 19 rows below its top: the
+                  // first stitch runs from the left edge, and the jump to the last stitches to the right.
+                  {6104 + 18 * 16, Bytes(16)},
+                  {6104 + 19 * 16, "FF FF FF FF FC 00"},
+                  {6104 + 66 * 16 + 4, "05 FF FF FF FF FF FF FF FF FF FF FF"},
+                  {6104 + 71 * 16, Bytes(16)}});
 
     const Path many = converted(dstOf({.blocks = 14}), "many.sew");
     expectFields(many, {{0, "0C 00"}, {26, Bytes(24)}});

@@ -61,6 +61,11 @@ Palette BuildPecPalette() {
     return {.threads = kPecThreads, .firstIndex = 1, .standInIndex = 20};
 }
 
+Palette BuildPecMachinePalette() {
+    constexpr std::size_t kDefinedThreads = 64;
+    return {.threads = std::span(kPecThreads).first(kDefinedThreads), .firstIndex = 1, .standInIndex = 20};
+}
+
 Palette BuildJanomePalette() {
     return {.threads = codecs::janomeThreads(), .firstIndex = 1, .standInIndex = 1};
 }

@@ -24,6 +24,8 @@ struct Palette {
 };
 
 Palette BuildPecPalette();
+/// The PEC threads that PEC files may name. Readers show the palette's last thirty as unknown.
+Palette BuildPecMachinePalette();
 Palette BuildJanomePalette();
 Palette BuildPcmPalette();
 

@@ -99,12 +99,22 @@ void PecSectionWriter::writeColourChange(const StitchMove& move, bool repeated) 
         jumpPending_ |= move.moves();
         return;
     }
-    if (colourChangePending_)
-        writeGathered();
+    if (jumpPending_) {
+        // The jumps lead to the new colour's first stitch, so the thread is changed before them, and they
+        // stay a jump: a reader takes the move after a change for the way to the new colour.
+        writeChangeCode();
+        gather(move);
+        jumpsFollowChange_ = true;
+        return;
+    }
     gather(move);
-    colourChangePending_ = true;
-    if (!jumpPending_)
-        writeGathered();
+    writeGathered();
+    writeChangeCode();
+}
+
+void PecSectionWriter::writeChangeCode() {
+    changeToggle_ = changeToggle_ == 1 ? 2 : 1;
+    out_.put(0xFE, 0xB0, changeToggle_);
 }
 
 void PecSectionWriter::gather(const StitchMove& move) {
@@ -120,16 +130,17 @@ void PecSectionWriter::writeGathered() {
         way = {way.x - part.x, way.y - part.y};
     }
 
-    const bool zeroAfterJump = std::exchange(jumpPending_, false) && std::exchange(trimPending_, false);
+    bool zeroAfterJump = false;
+    if (std::exchange(jumpPending_, false)) {
+        const bool trimmed = std::exchange(trimPending_, false);
+        const bool changed = std::exchange(jumpsFollowChange_, false);
+        zeroAfterJump = trimmed || changed;
+    }
     if (zeroAfterJump) {
         writeLongJump(way);
     } else {
         writeValue(way.x);
         writeValue(way.y);
-    }
-    if (std::exchange(colourChangePending_, false)) {
-        changeToggle_ = changeToggle_ == 1 ? 2 : 1;
-        out_.put(0xFE, 0xB0, changeToggle_);
     }
     if (zeroAfterJump)
         out_.put(0, 0);  // the stitch where the jump lands

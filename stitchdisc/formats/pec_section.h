@@ -31,6 +31,7 @@ public:
 private:
     bool placeStart(const StitchMove& move, const ConversionState& state);
     void writeColourChange(const StitchMove& move, bool repeated);
+    void writeChangeCode();
     void gather(const StitchMove& move);
     void writeGathered();
     void writeLongJump(Point way);
@@ -48,7 +49,7 @@ private:
     Point gathered_;
     bool jumpPending_ = false;
     bool trimPending_;
-    bool colourChangePending_ = false;
+    bool jumpsFollowChange_ = false;
     int changeToggle_ = 1;
 };
 

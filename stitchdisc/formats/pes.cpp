@@ -190,7 +190,7 @@ private:
         const Extents& extents = state.plotExtents;
         requirePesFit(extents.width(), extents.height());
         colourIndices_ =
-            colours_.pickFrom(ColourIndexString(destination_, BuildPecPalette(), state.colourNumber));
+            colours_.pickFrom(ColourIndexString(destination_, BuildPecMachinePalette(), state.colourNumber));
         centring_ = {centringOffset(extents.left, extents.right),
                      centringOffset(extents.top, extents.bottom)};
         thumbnails_.setCorner({extents.left + centring_.x, extents.top + centring_.y});

@@ -1,5 +1,6 @@
 // Janome SEW: a 7544-byte header, most of it pictures, then the records of JEF.
 
+#include <cmath>
 #include <utility>
 
 #include "stitchdisc/formats/colours.h"
@@ -33,14 +34,22 @@ void requireSewFit(int width, int height) {
 /// The pictures of the whole design and of each colour, in the sizes that the machine shows.
 class SewThumbnails {
 public:
-    explicit SewThumbnails(const DesignHeader& design)
-        : scale_(design.height * kWidth > design.width * kHeight
-                     ? static_cast<double>(kHeight) / design.height
-                     : static_cast<double>(kWidth) / std::max(design.width, 1)) {}
+    /// Fits what is drawn into the pictures, with its middle in theirs.
+    void place(const Extents& drawn) {
+        scale_ = std::min(static_cast<double>(kWidth - 1) / std::max(drawn.width(), 1),
+                          static_cast<double>(kHeight - 1) / std::max(drawn.height(), 1));
+        corner_ = {drawn.left, drawn.top};
+        margin_ = {marginBeside(kWidth, drawn.width()), marginBeside(kHeight, drawn.height())};
+    }
 
-    void draw(Point position) {
-        picThumbnail_.DrawThumbnailStep({static_cast<int>(position.x * scale_) + kMiddle.x,
-                                         static_cast<int>(position.y * scale_) + kMiddle.y});
+    /// A line from the last position, or with `penOnly` none.
+    void draw(Point position, bool penOnly) {
+        const Point pixel = {static_cast<int>((position.x - corner_.x) * scale_) + margin_.x,
+                             static_cast<int>((position.y - corner_.y) * scale_) + margin_.y};
+        if (penOnly)
+            picThumbnail_.moveTo(pixel);
+        else
+            picThumbnail_.DrawThumbnailStep(pixel);
     }
 
     /// Adds what was drawn since the last call to the pictures of that colour and of the whole design.
@@ -79,7 +88,13 @@ private:
         header.bytes(offset, {block.width / 8, block.height}).copy(offset + 2, pixels);
     }
 
-    double scale_;
+    int marginBeside(int side, int size) const {
+        return static_cast<int>(std::lrint((side - 1 - size * scale_) / 2));
+    }
+
+    double scale_ = 1;
+    Point corner_;
+    Point margin_;
     ThumbnailCanvas picThumbnail_{kWidth, kHeight, kMiddle};
 };
 
@@ -109,26 +124,41 @@ private:
 
 class SewEncoder final : public Encoder {
 public:
-    explicit SewEncoder(const Destination& destination)
-        : Encoder(destination), thumbnails_(destination.header) {}
+    using Encoder::Encoder;
+
+    /// The first pass only measures the design, to place it in its pictures.
+    int passCount() const override { return 2; }
 
     PassPlan begin() override {
         const DesignHeader& design = destination_.header;
         requireSewFit(std::max(design.width, design.height), std::min(design.width, design.height));
-        out_.fill(kHeaderSize, 0);
-        writeJumpStart();
-
         const bool quarterTurn = design.height > kHoopHeight;
         const Point rest = quarterTurn ? Point{-kRest.y, kRest.x} : kRest;
+        sewing_ = false;
+        if (surveying_) {
+            drawn_ = {rest.x, rest.y, rest.x, rest.y};
+        } else {
+            out_.fill(kHeaderSize, 0);
+            writeJumpStart();
+            thumbnails_.draw(rest, true);
+        }
         return {.turn = quarterTurn ? PassPlan::Turn::Anticlockwise : PassPlan::Turn::None,
                 .shift = destination_.sourceHasColourTable() ? Point{-rest.x, -rest.y} : Point(),
                 .start = rest};
     }
 
     void write(const StitchMove& move, const ConversionState& state) override {
+        // The moves to the first stitch come from wherever the needle rested, so the pictures begin there.
+        sewing_ |= move.state == MoveState::Stitch;
+        if (surveying_) {
+            if (!sewing_)
+                drawn_ = {state.plot.x, state.plot.y, state.plot.x, state.plot.y};
+            drawn_.include(state.plot);
+            return;
+        }
         countReadSteps(state);
         changing_ |= move.startsColour;
-        thumbnails_.draw(state.plot);
+        thumbnails_.draw(state.plot, !sewing_);
         if (move.state == MoveState::ColourChange) {
             writeColourChange(move, state);
             return;
@@ -145,6 +175,10 @@ public:
     }
 
     void finish(const ConversionState& state) override {
+        if (std::exchange(surveying_, false)) {
+            thumbnails_.place(drawn_);
+            return;
+        }
         countReadSteps(state);
         out_.put(kPairEscape, codecs::kJefEnd);
         thumbnails_.finishColour(colours_.count(), header_);
@@ -201,6 +235,10 @@ private:
             out_.put(kPairEscape, codecs::kPairColourChange, move.dx, move.dy);
         }
     }
+
+    bool surveying_ = true;
+    bool sewing_ = false;
+    Extents drawn_;
 
     HeaderBuilder header_{kHeaderSize};
     SewThumbnails thumbnails_;

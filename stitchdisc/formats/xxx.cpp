@@ -120,10 +120,11 @@ public:
         writeGatheredJumps();
         if (move.state == MoveState::ColourChange)
             colours_.follow(state);
+        // A change takes the pair after it for its move, as readers and other programs' files have it.
+        // So its move is no stitch, and the next colour's first stitch stays one.
         if (move.state == MoveState::ColourChange && !state.repeatsColourChange())
-            writeColourChange(move);
-        else
-            out_.put(move.dx, move.dy);
+            out_.put(kEscape, kNextColour);
+        out_.put(move.dx, move.dy);
     }
 
     void finish(const ConversionState& state) override {
@@ -156,18 +157,10 @@ private:
     void writeGatheredJumps() {
         if (!std::exchange(jumpPending_, false))
             return;
-        out_.put(kLongStitch);
-        out_.putWords(std::exchange(jumpSumX_, 0), std::exchange(jumpSumY_, 0), 0);
-    }
-
-    void writeColourChange(const StitchMove& move) {
-        if (destination_.source != FormatCode::Qep) {
-            out_.put(kEscape, kNextColour, move.dx, move.dy);
-            return;
-        }
-        if (move.moves())
-            out_.put(move.dx, move.dy);
-        out_.put(0, 0, kEscape, kNextColour);
+        // A long stitch, or a stitch of no length after the jump, would put the needle down where the
+        // design only passes.
+        out_.put(kLongJump);
+        out_.putWords(std::exchange(jumpSumX_, 0), std::exchange(jumpSumY_, 0));
     }
 
     KeptColours colours_;

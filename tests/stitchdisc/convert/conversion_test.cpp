@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 #include "stitchdisc/formats/format_table.h"
 #include "stitchdisc/husqvarna/formats.h"
@@ -163,8 +164,7 @@ TEST(Convert, WritesEachFormatsRecords) {
         {"a.emd", 48, "80 7D 00 00  01 02  80 80 FB 07  80 2A 00 00  80 80 02 00  00 FF  80 FD"},
         // The source's header names one colour too few, and the table must not run into the stitches.
         {"a.jef", 128, "0D 0 0 0  80 02 0 0  01 02  80 02 FB 07  0 0 80 01 0 0  80 02 02 00  00 FF  80 10"},
-        {"a.xxx", 256,
-         "7F 01 0 0  01 02  7D FB FF 07 0 0 0  0 0 7F 08  7D 02 0 0 0 0 0  00 FF  7F 18 0 0 7F 7F"},
+        {"a.xxx", 256, "7F 01 0 0  01 02  7E FB FF 07 00  7F 08 0 0  7E 02 0 0 0  00 FF  7F 18 0 0 7F 7F"},
         {"a.   ", 357, "01  04 02  FF 01 0E 0B  FF 0A 00 00  FF 01 00 04  03 00  FF 18"},
         {"a.vst", 1024, "01 FE 0A  FB F9 1E  00 00 3C  02 00 1E  00 01 0A"},
         {"a.cnd", 0, "81 0 06 0 0C  87 09 0 0 0  C1 0 18 0 36  87 0A 0 0 0  87 2D 0 0 0"},
@@ -239,6 +239,24 @@ TEST(Convert, SplitsALongMoveUntilEveryPieceFits) {
     const Records records = imported(home() / "a.dst");
     EXPECT_EQ(records[150], (Record{1, 2850, 0}));
     EXPECT_EQ(records.back(), (Record{0, 3000, 0}));
+}
+
+TEST(Convert, LiftsTheNeedleOverAnXxxDesignsJumps) {
+    test::DesignBuilder design;
+    design.stitchTo(10, 10).jumpTo(600, 400).stitchTo(610, 400).stitchTo(610, 410).jumpTo(-500, -300);
+    design.stitchTo(-490, -300).changeColour().jumpTo(0, 500).stitchTo(5, 505);
+    const auto needleDowns = [](const Path& file) {
+        std::set<std::pair<int, int>> positions;
+        for (const auto& [type, x, y] : imported(file))
+            if (type == 0)
+                positions.insert({x, y});
+        return positions;
+    };
+    // A PES file's change takes the move after it, which is no stitch.
+    for (const Path& source : {writeFile("jumps.dst", design.dst()), writeFile("jumps.pes", design.pes())}) {
+        ASSERT_EQ(ConvertDesign(source, home() / "a.xxx", {}).code, 0);
+        EXPECT_EQ(needleDowns(home() / "a.xxx"), needleDowns(source)) << source;
+    }
 }
 
 TEST(Convert, ChoosesThePesHoopAndRefusesWhatDoesNotFit) {

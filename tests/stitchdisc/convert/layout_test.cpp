@@ -79,12 +79,12 @@ TEST(Layout, FillsEachFormatsHeader) {
           {84, "2F 01 0 0  A8 02 0 0  67 0 0 0  E0 01 0 0  2F 01 0 0  A8 02 0 0  67 0 0 0  E0 01 0 0"},
           {116, "0A 0 0 0  33 0 0 0  0D 0 0 0  0D 0 0 0  80 02 00 00"}}},
         {"a.xxx",
-         406,
+         400,
          {{23, "09 0 0 0"},
           {39, "02 00  0 0 0 0  66 00 29 00  0  4D 00 19 00"},
-          {252, "24 01 0 0"},
-          {271, "02 03 00 00 7F 08"},
-          {288, "7F 18 00 00 7F 7F  0 0 0 0  0 FF 00 00  0 FF FF FF  0"}}},
+          {252, "1E 01 0 0"},
+          {256, "7F 01 0 0  7E EC FF 0A 00  1E 00  00 D7  7F 08 02 03  7E 46 00 00 00  FB FF"},
+          {282, "7F 18 00 00 7F 7F  0 0 0 0  0 FF 00 00  0 FF FF FF  0"}}},
         {"a.   ",
          380,
          {{0, text("1              2 ")}, {120, text("9              Hoop ")}, {168, text(" 9 ")}}},
@@ -131,7 +131,12 @@ TEST(Layout, CountsEachSewColoursRecordsAndDrawsItsPictures) {
                   {1084 + 2 * 386, "08 30"},
                   {1084 + 3 * 386, "0 0"},
                   {6102, "10 5A"},
-                  {6104 + 33 * 16 + 6, "FF FF FF F8 00"}});  // the first stitch ends at the pixel (76, 33)
+                  // From the jump's end the design fills the picture's width, 19 rows below its top: the
+                  // first stitch runs from the left edge, and the jump to the last stitches to the right.
+                  {6104 + 18 * 16, Bytes(16)},
+                  {6104 + 19 * 16, "FF FF FF FF FC 00"},
+                  {6104 + 66 * 16 + 4, "05 FF FF FF FF FF FF FF FF FF FF FF"},
+                  {6104 + 71 * 16, Bytes(16)}});
 
     const Path many = converted(dstOf({.blocks = 14}), "many.sew");
     expectFields(many, {{0, "0C 00"}, {26, Bytes(24)}});
@@ -233,6 +238,32 @@ TEST(Layout, CodesPecMoves) {
         const Path pes = converted(qepOf(records), "a.pes");
         expectFields(pes, {{532, codes}}, pecOffsetOf(pes));
     }
+}
+
+TEST(Layout, ChangesThePecThreadBeforeTheJumpsToTheNextColour) {
+    // The long change is halved into a jump and the change, and the new colour has one stitch.
+    const Path pes = converted(qepOf({{1, 0, 0}, {0, 0, 0}, {0, 10, 0}, {2, 320, 0}, {0, 321, 0}}), "a.pes");
+    expectFields(pes, {{532, "0A 00  FE B0 02  A1 37 A0 00  00 00  FF"}}, pecOffsetOf(pes));
+    const Records back = imported(pes);
+    EXPECT_EQ(std::ranges::count(back, 2, [](const Record& record) { return record[0]; }), 1);
+    ASSERT_GE(back.size(), 2U);
+    EXPECT_EQ(back.end()[-2], (Record{2, back.back()[1], back.back()[2]}));
+    EXPECT_EQ(back.back()[0], 0);
+
+    const Path trimmed =
+        converted(qepOf({{1, 0, 0}, {0, 0, 0}, {31, 9, 0}, {1, 200, 0}, {2, 300, 0}, {0, 310, 0}}), "b.pes");
+    expectFields(trimmed, {{532, "00 00  FE B0 02  A1 36 A0 00  00 00  FF"}}, pecOffsetOf(trimmed));
+}
+
+TEST(Layout, NamesOnlyThreadsThatPecDefines) {
+    // Blue, green, a light grey and white. The first three are nearest to threads 67, 71 and 65.
+    Bytes file = platform::readFile(
+        qepOf({{0, 0, 0}, {2, 10, 0}, {0, 15, 0}, {2, 20, 0}, {0, 25, 0}, {2, 30, 0}, {0, 40, 0}}));
+    file[103] = 4;
+    std::ranges::copy(hex("00 00 FF  00 FF 00  DC DC DC  FF FF FF"), file.begin() + 113);
+    const Path pes = converted(writeFile("threads.qep", file), "a.pes");
+    expectFields(pes, {{48, "03  01 38 39 1D  20"}}, pecOffsetOf(pes));
+    expectFields(pes, {{platform::readFile(pes).size() - 131, "03  01 38 39 1D  20"}});
 }
 
 TEST(Layout, ReadsPecCodesFromTheStartPoint) {

@@ -1,7 +1,11 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableView>
+#include <QtTest/qtestkeyboard.h>
 
+#include "common/data/design_price.h"
+#include "common/data/local_database.h"
 #include "settings/price_window.h"
 #include "tests/support/grids.h"
 #include "tests/support/restrictions.h"
@@ -108,6 +112,31 @@ TEST_F(ViewerPrice, IsByThePriceAndTheMachineThatPricesetupStored) {
     // 9,003 × 3,40 for the stitches, 7 × 0,50 for the blocks, and one stop on six needles.
     EXPECT_EQ(text("EditTroca"), "7/1");
     EXPECT_EQ(text("LabelPreco"), "Preço R$ 36,36    C");
+}
+
+TEST_F(ViewerPrice, APriceRowCountsAsTypedBeforeItIsSaved) {
+    start(sevenColours);
+    TfbDM& fbDM = context().fbDM;
+    const auto priceNow = [&fbDM] { return DesignPrice(fbDM, 7, 0, 9003, 1200, 400); };
+    const struct {
+        QString typed;
+        double reais;  // what does not convert leaves the stored 2,00
+    } cases[] = {{"2,75", 24.75825 + 3.50}, {"2.75", 18.006 + 3.50}, {"R$ 3", 18.006 + 3.50}};
+    for (const auto& [typed, reais] : cases) {
+        dialogs.expect("Configuração", [&](QDialog& dialog) {
+            // The tab is hidden from the shop; its grid is the one that it would show.
+            auto& tabs = *dialog.findChild<QTabWidget*>();
+            tabs.setTabVisible(1, true);
+            tabs.setCurrentIndex(1);
+            QWidget& editor = typeIntoCell(*tabs.widget(1)->findChild<QTableView*>(), 0, 1, typed);
+            EXPECT_TRUE(fbDM.Precos_base.isEditing());
+            EXPECT_DOUBLE_EQ(priceNow(), reais) << typed.toStdString();
+            QTest::keyClick(&editor, Qt::Key_Escape);
+            clickButton(dialog, "Cancelar");
+        });
+        click(window(), "aConfig");
+        EXPECT_EQ(text("LabelPreco"), "Preço R$ 21,51    C");
+    }
 }
 
 TEST_F(ViewerPrice, ASetPriceHoldsUntilTheWorkedOutOneIsConfirmed) {

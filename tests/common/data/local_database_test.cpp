@@ -148,6 +148,30 @@ TEST_F(LocalDatabase, DesignPriceLeavesTheHoopsOnTheOneThatPriced) {
     EXPECT_FALSE(fbDM.Bastidor.eof());
 }
 
+TEST_F(LocalDatabase, AFieldBeingEditedReadsAsTypedAndWhatDoesNotConvertFailsAtThePost) {
+    fbDM.ActiveModelo(fbDM.EquipamentoMODELO.text());
+    const auto price = [this] { return DesignPrice(fbDM, 1, 0, 10'000, 500, 500); };
+    ASSERT_DOUBLE_EQ(price(), 20.00);
+    const struct {
+        QString typed;
+        double reais;
+    } cases[] = {{"2,75", 27.50}, {" 3 ", 30.00}, {"", 0}, {"2.75", 20.00}, {"dois", 20.00}};
+    for (const auto& [typed, reais] : cases) {
+        fbDM.Precos_base.edit();
+        fbDM.Precos_basePRECO_MIL_PONTOS.set(typed);
+        EXPECT_EQ(fbDM.Precos_basePRECO_MIL_PONTOS.text(), typed);
+        EXPECT_DOUBLE_EQ(price(), reais) << typed.toStdString();
+        if (reais == 20.00) {
+            EXPECT_THROW(fbDM.Precos_base.post(), DatabaseError) << typed.toStdString();
+        }
+        fbDM.Precos_base.cancel();
+    }
+
+    fbDM.Equipamento.edit();
+    fbDM.EquipamentoNAGULHAS.set("6");
+    EXPECT_EQ(fbDM.EquipamentoNAGULHAS.integer(), 6);
+}
+
 TEST_F(LocalDatabase, ANewLinkIsNumberedAndNamesItsMachineAndHoop) {
     DataSet& links = fbDM.Equipamanebto_Bastidor;
     const int count = links.rowCount();

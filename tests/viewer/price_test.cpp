@@ -10,6 +10,7 @@
 #include "tests/support/grids.h"
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
+#include "viewer/model/current_price.h"
 
 namespace zandor::test {
 namespace {
@@ -165,6 +166,19 @@ TEST_F(ViewerPrice, ASetPriceTellsWhenItsDesignHasChanged) {
     choose(window(), "Atualizar1");
     EXPECT_EQ(text("LabelPreco"), "Preço R$ 30,00    D");
     EXPECT_EQ(child(window(), "LabelPreco").toolTip(), "Pontos: 9003 Largura: 1200 Altura: 400");
+}
+
+TEST_F(ViewerPrice, AnyStoredPriceButZeroIsTheSetOne) {
+    using namespace std::string_literals;
+    writeFile("loja/flor.tfi", "\0\0\0\0\0\0\x14\xC0\x2B\x23\0\0\xB0\x04\0\0\x90\x01\0\0\0\0\0\0"s);
+    start(sevenColours);
+    EXPECT_EQ(context().price.Preco(), -5.0);
+    EXPECT_EQ(text("LabelPreco"), "Preço indefinido");
+    dialogs.expect("Definir Preço", [](QDialog& prompt) {
+        EXPECT_EQ(textOf(prompt, "EditPreco"), "-5,00");
+        clickButton(prompt, "Cancelar");
+    });
+    choose(window(), "DefinirPreo1");
 }
 
 TEST_F(ViewerPrice, BadInputLeavesTheWorkedOutPrice) {

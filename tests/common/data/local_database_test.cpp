@@ -120,6 +120,33 @@ TEST_F(LocalDatabase, RefusesValuesThatAFieldDoesNotTake) {
     EXPECT_THAT(sql("select TIPO from PRECO_BASE where ID = 1"), ElementsAre(QString(25, u'€')));
 }
 
+TEST_F(LocalDatabase, ReadsEachColumnByItsNameWhereverTheTableHasIt) {
+    fbDM.Conexao.close();
+    sql("alter table PRECO_BASE alter PRECO_PARADA position 1");
+    sql("alter table PRECO_BASE add OBSERVACAO varchar(20) default 'nova'");
+    sql("alter table EQUIPAMENTO alter ATIVA position 2");
+    TfbDM reordered;
+    test::connect(reordered.Conexao);
+    reordered.openForSettings();
+    const QString prices =
+        "select TIPO, PRECO_MIL_PONTOS, PRECO_TROCA, PRECO_PARADA from PRECO_BASE where ID = 1";
+    EXPECT_THAT(sql(prices), ElementsAre("Normal|2|0.5|1"));
+    EXPECT_EQ(reordered.Precos_baseTIPO.text(), "Normal");
+    EXPECT_EQ(reordered.Precos_basePRECO_MIL_PONTOS.number(), 2.0);
+    EXPECT_EQ(reordered.Precos_basePRECO_TROCA.number(), 0.5);
+    EXPECT_EQ(reordered.Precos_basePRECO_PARADA.number(), 1.0);
+    EXPECT_EQ(QString::number(reordered.EquipamentoNAGULHAS.integer()),
+              sql("select NAGULHAS from EQUIPAMENTO where ID = 18").value(0));
+    store(reordered.Precos_basePRECO_TROCA, "0,75");
+    EXPECT_THAT(sql(prices), ElementsAre("Normal|2|0.75|1"));
+
+    reordered.Conexao.close();
+    sql("alter table PRECO_BASE drop PRECO_TROCA");
+    reordered.Precos_base.close();
+    test::connect(reordered.Conexao);
+    EXPECT_THAT([&] { reordered.Precos_base.open(); }, failsWith("não tem o campo 'PRECO_TROCA'"));
+}
+
 TEST_F(LocalDatabase, HoopsFollowTheModelAndAMinimumGoesToItsOwnHoop) {
     const QString model = "d'Ávila' or ''='";
     store(fbDM.EquipamentoMODELO, model);

@@ -201,6 +201,9 @@ void DataGrid::reopenEditor() {
         return;
     setCurrentIndex(editedCell_);
     edit(editedCell_);
+    // Selected, the text would go with the next key.
+    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(editedCell_)))
+        editor->end(false);
 }
 
 void DataGrid::attempt(const std::function<void()>& work) {

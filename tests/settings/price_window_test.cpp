@@ -160,7 +160,6 @@ TEST_F(PriceSetup, AMachineNameThatIsRefusedStaysTypedToBeCorrected) {
     EXPECT_EQ(openEditor()->text(), tooLong);
 
     QLineEdit& editor = *openEditor();
-    editor.end(false);
     QTest::keyClick(&editor, Qt::Key_Backspace);
     QTest::keyClick(&editor, Qt::Key_Return);
     EXPECT_TRUE(eventually([&] { return sql(name) == QStringList{tooLong.chopped(1)}; }));

@@ -1,4 +1,4 @@
--- The local database. The programs read these tables with "select *", so the order of the columns counts.
+-- The local database. The programs read its columns by name.
 
 -- The one sender of e-mails.
 CREATE TABLE CONFIG (

@@ -139,6 +139,13 @@ void DataGrid::setFieldVisible(const QString& field, bool visible) {
     }
 }
 
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened)
+        editedCell_ = index;
+    return opened;
+}
+
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (!current.isValid())
@@ -154,8 +161,6 @@ void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         dataSet_->cancel();
     } else if (editing_ == Editing::Automatic) {
         attempt([this] { dataSet_->post(); });
-        // Such a grid has no button to cancel with.
-        dataSet_->cancel();
     }
 }
 
@@ -189,6 +194,18 @@ void DataGrid::openFirstEditor() {
     }
 }
 
+// Such a grid has no button to edit with, so the typing that was refused goes back into its cell.
+void DataGrid::reopenEditor() {
+    if (editing_ != Editing::Automatic || !dataSet_->isEditing() || !editedCell_.isValid() ||
+        editedCell_.row() != dataSet_->currentRow() || state() == EditingState)
+        return;
+    setCurrentIndex(editedCell_);
+    edit(editedCell_);
+    // Selected, the text would go with the next key.
+    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(editedCell_)))
+        editor->end(false);
+}
+
 void DataGrid::attempt(const std::function<void()>& work) {
     if (failed_)
         return;
@@ -201,6 +218,7 @@ void DataGrid::attempt(const std::function<void()>& work) {
             failed_ = false;
             followDataSet();
             showStandardError(this, error);
+            reopenEditor();
         });
     }
 }

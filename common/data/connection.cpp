@@ -29,12 +29,28 @@ DatabaseError failure(const QString& what, const QSqlError& error) {
     return DatabaseError(what + '\n' + error.text());
 }
 
-Row rowAt(const QSqlQuery& query) {
+Row rowAt(const QSqlQuery& query, const QList<int>& positions) {
     Row row;
-    const int columns = query.record().count();
-    for (int column = 0; column < columns; ++column)
+    for (const int column : positions)
         row << (query.isNull(column) ? QVariant() : query.value(column));
     return row;
+}
+
+/// Where the query has each of those columns; all of its own, in order, without names.
+QList<int> positionsOf(const QSqlRecord& record, const QStringList* columns) {
+    QList<int> positions;
+    if (columns == nullptr) {
+        for (int column = 0; column < record.count(); ++column)
+            positions << column;
+        return positions;
+    }
+    for (const QString& name : *columns) {
+        const int position = record.indexOf(name);
+        if (position < 0)
+            throw DatabaseError(QString("O banco de dados não tem o campo '%1'.").arg(name));
+        positions << position;
+    }
+    return positions;
 }
 
 }  // namespace
@@ -73,15 +89,25 @@ bool Connection::isOpen() const {
 }
 
 QList<Row> Connection::execute(const QString& statement, const QVariantList& values) {
+    return run(statement, values, nullptr);
+}
+
+QList<Row> Connection::select(const QString& statement, const QVariantList& values,
+                              const QStringList& columns) {
+    return run(statement, values, &columns);
+}
+
+QList<Row> Connection::run(const QString& statement, const QVariantList& values, const QStringList* columns) {
     QSqlQuery query(opened());
     query.setForwardOnly(true);
     QList<Row> rows;
     if (query.prepare(statement)) {
         for (const QVariant& value : values)
             query.addBindValue(value);
-        if (query.exec()) {
-            while (query.isSelect() && query.next())
-                rows << rowAt(query);
+        if (query.exec() && query.isSelect()) {
+            const QList<int> positions = positionsOf(query.record(), columns);
+            while (query.next())
+                rows << rowAt(query, positions);
         }
     }
     if (query.lastError().isValid())

@@ -35,6 +35,9 @@ public:
     /// Runs one statement, with a value for each "?", and answers its rows. Outside transact() it
     /// commits by itself.
     QList<Row> execute(const QString& statement, const QVariantList& values = {});
+    /// The same for a query, with each row's values of the columns of those names, in that order,
+    /// wherever the query has them. A column that it does not have is an error.
+    QList<Row> select(const QString& statement, const QVariantList& values, const QStringList& columns);
 
     /// Commits all the statements of `work`, or none. It gives up on a row that another program keeps locked.
     void transact(const std::function<void()>& work);
@@ -44,6 +47,7 @@ public:
 
 private:
     QSqlDatabase opened() const;
+    QList<Row> run(const QString& statement, const QVariantList& values, const QStringList* columns);
 
     QString name_;
     Path database_ = "TSZDDB.FDB";

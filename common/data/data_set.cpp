@@ -24,6 +24,17 @@ QVariant DataSet::value(int row, int column) const {
     return definition.lookup ? definition.lookup(values) : values.at(column);
 }
 
+QVariant DataSet::storableValue(int row, int column) const {
+    const QVariant typed = value(row, column);
+    if (!isEditing() || row != current_ || fields_.at(column).lookup)
+        return typed;
+    try {
+        return fields_.at(column).storable(typed);
+    } catch (const DatabaseError&) {
+        return rows_[row].at(column);
+    }
+}
+
 int DataSet::find(int column, const QVariant& wanted) const {
     for (int row = 0; row < rows_.size(); ++row) {
         if (value(row, column) == wanted)

@@ -23,8 +23,12 @@ public:
     const QList<FieldDef>& fields() const { return fields_; }
     /// The name may be in any letter case.
     Field field(const QString& name);
-    /// A field of any row, without moving there. Nothing for a row that does not exist.
+    /// A field of any row, without moving there. Nothing for a row that does not exist. While the row
+    /// is being edited, a field that was typed into holds the text as it was typed.
     QVariant value(int row, int column) const;
+    /// The same, in the form in which the database takes it: a typed number is a number. A typed
+    /// text that the field does not take leaves it at its stored value, until the post refuses it.
+    QVariant storableValue(int row, int column) const;
 
     /// The first row with that value in that column, or -1.
     int find(int column, const QVariant& wanted) const;

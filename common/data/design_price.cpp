@@ -11,7 +11,9 @@ namespace {
 std::vector<Hoop> hoopsOf(const TfbDM& fbDM) {
     std::vector<Hoop> hoops;
     for (int row = 0; row < fbDM.Bastidor.rowCount(); ++row) {
-        const auto valueOf = [&](const Field& field) { return fbDM.Bastidor.value(row, field.column()); };
+        const auto valueOf = [&](const Field& field) {
+            return fbDM.Bastidor.storableValue(row, field.column());
+        };
         hoops.push_back({valueOf(fbDM.BastidorLARGURA).toInt(), valueOf(fbDM.BastidorALTURA).toInt(),
                          valueOf(fbDM.BastidorPONTOS_MINIMO).toDouble()});
     }

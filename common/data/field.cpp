@@ -90,6 +90,10 @@ QVariant Field::value() const {
     return dataSet_->value(dataSet_->currentRow(), column_);
 }
 
+QVariant Field::storableValue() const {
+    return dataSet_->storableValue(dataSet_->currentRow(), column_);
+}
+
 void Field::set(const QVariant& value) const {
     dataSet_->setValue(column_, value);
 }

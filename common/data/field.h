@@ -47,14 +47,17 @@ public:
     QVariant value() const;
     bool isNull() const { return value().isNull(); }
     QString text() const { return definition().displayText(value()); }
-    int integer() const { return value().toInt(); }
-    double number() const { return value().toDouble(); }
+    // While the row is being edited, a number is what was typed, as the post would store it.
+    int integer() const { return storableValue().toInt(); }
+    double number() const { return storableValue().toDouble(); }
     QByteArray bytes() const { return value().toByteArray(); }
 
     /// Only while the row is being edited. The value is checked when the row is posted.
     void set(const QVariant& value) const;
 
 private:
+    QVariant storableValue() const;
+
     DataSet* dataSet_;
     int column_;
 };

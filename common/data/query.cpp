@@ -22,7 +22,8 @@ void Query::setSelect(const QString& select, const QVariantList& values) {
 }
 
 QList<Row> Query::load() {
-    QList<Row> rows = connection_.execute(select_, values_);
+    // By name, so that the table's order of columns does not matter.
+    QList<Row> rows = connection_.select(select_, values_, storedNames());
     for (Row& row : rows)
         row.resize(columnCount());
     return rows;

@@ -14,7 +14,8 @@ public:
         QString generator;  ///< numbers a new row that has no key
     };
 
-    /// `select` gives the stored fields in their order; lookup fields stand after them.
+    /// `select` gives the stored fields, which are found in it by their names; lookup fields stand
+    /// after them.
     Query(Connection& connection, const QString& name, QList<FieldDef> fields, QString select,
           Target target = {});
 

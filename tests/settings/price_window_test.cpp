@@ -131,17 +131,48 @@ TEST_F(PriceSetup, HoopsAndTheStopColumnFollowTheSelectedMachine) {
                 ElementsAre("20 x 30 cm"));
 }
 
-TEST_F(PriceSetup, AMachineIsRenamedByTypingUnlessTheNameIsTooLong) {
+TEST_F(PriceSetup, AMachineNameThatIsRefusedStaysTypedToBeCorrected) {
     const QString name = "select MODELO from EQUIPAMENTO where ID = 18";
+    sql("update EQUIPAMENTO set ATIVA = iif(ID in (18, 64), 1, 0)");
     ASSERT_TRUE(start());
     QTableView& grid = gridOn("Geral");
     QTest::keyClick(&typeIntoCell(grid, 0, 0, "Máquina d'oficina"), Qt::Key_Return);
     EXPECT_TRUE(eventually([&] { return sql(name) == QStringList{"Máquina d'oficina"}; }));
 
-    dialogs.expectMessage("O campo 'Modelo' aceita no máximo 30 caracteres.");
-    QTest::keyClick(&typeIntoCell(grid, 0, 0, QString(31, 'x')), Qt::Key_Return);
+    const QString tooLong = "Bordadeira de seis agulhas nova";
+    const auto openEditor = [&grid] {
+        return qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    };
+    const char* refused = "O campo 'Modelo' aceita no máximo 30 caracteres.";
+    dialogs.expectMessage(refused);
+    QTest::keyClick(&typeIntoCell(grid, 0, 0, tooLong), Qt::Key_Return);
     awaitDialogs();
-    EXPECT_EQ(rowsOf(grid), sql(name));
+    ASSERT_TRUE(eventually([&] { return openEditor() != nullptr; }));
+    EXPECT_EQ(openEditor()->text(), tooLong);
+    EXPECT_THAT(sql(name), ElementsAre("Máquina d'oficina"));
+
+    // Leaving the row is refused too, and the typing is still there.
+    dialogs.expectMessage(refused);
+    clickCell(grid, 1, 0);
+    awaitDialogs();
+    ASSERT_TRUE(eventually([&] { return openEditor() != nullptr; }));
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(openEditor()->text(), tooLong);
+
+    QLineEdit& editor = *openEditor();
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_TRUE(eventually([&] { return sql(name) == QStringList{tooLong.chopped(1)}; }));
+    EXPECT_EQ(rowsOf(grid)[0], tooLong.chopped(1));
+
+    // Escape gives up the typing.
+    dialogs.expectMessage(refused);
+    QTest::keyClick(&typeIntoCell(grid, 0, 0, tooLong), Qt::Key_Return);
+    awaitDialogs();
+    ASSERT_TRUE(eventually([&] { return openEditor() != nullptr; }));
+    QTest::keyClick(openEditor(), Qt::Key_Escape);
+    EXPECT_EQ(rowsOf(grid)[0], tooLong.chopped(1));
+    EXPECT_FALSE(modules->fbDM.Equipamento.isEditing());
     EXPECT_EQ(rowsOf(gridOn("Bastidor")).size(), 4);
 }
 

@@ -1,11 +1,16 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableView>
+#include <QtTest/qtestkeyboard.h>
 
+#include "common/data/design_price.h"
+#include "common/data/local_database.h"
 #include "settings/price_window.h"
 #include "tests/support/grids.h"
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
+#include "viewer/model/current_price.h"
 
 namespace zandor::test {
 namespace {
@@ -110,6 +115,31 @@ TEST_F(ViewerPrice, IsByThePriceAndTheMachineThatPricesetupStored) {
     EXPECT_EQ(text("LabelPreco"), "Preço R$ 36,36    C");
 }
 
+TEST_F(ViewerPrice, APriceRowCountsAsTypedBeforeItIsSaved) {
+    start(sevenColours);
+    TfbDM& fbDM = context().fbDM;
+    const auto priceNow = [&fbDM] { return DesignPrice(fbDM, 7, 0, 9003, 1200, 400); };
+    const struct {
+        QString typed;
+        double reais;  // what does not convert leaves the stored 2,00
+    } cases[] = {{"2,75", 24.75825 + 3.50}, {"2.75", 18.006 + 3.50}, {"R$ 3", 18.006 + 3.50}};
+    for (const auto& [typed, reais] : cases) {
+        dialogs.expect("Configuração", [&](QDialog& dialog) {
+            // The tab is hidden from the shop; its grid is the one that it would show.
+            auto& tabs = *dialog.findChild<QTabWidget*>();
+            tabs.setTabVisible(1, true);
+            tabs.setCurrentIndex(1);
+            QWidget& editor = typeIntoCell(*tabs.widget(1)->findChild<QTableView*>(), 0, 1, typed);
+            EXPECT_TRUE(fbDM.Precos_base.isEditing());
+            EXPECT_DOUBLE_EQ(priceNow(), reais) << typed.toStdString();
+            QTest::keyClick(&editor, Qt::Key_Escape);
+            clickButton(dialog, "Cancelar");
+        });
+        click(window(), "aConfig");
+        EXPECT_EQ(text("LabelPreco"), "Preço R$ 21,51    C");
+    }
+}
+
 TEST_F(ViewerPrice, ASetPriceHoldsUntilTheWorkedOutOneIsConfirmed) {
     useMachines("64");
     start(sevenColours);
@@ -136,6 +166,19 @@ TEST_F(ViewerPrice, ASetPriceTellsWhenItsDesignHasChanged) {
     choose(window(), "Atualizar1");
     EXPECT_EQ(text("LabelPreco"), "Preço R$ 30,00    D");
     EXPECT_EQ(child(window(), "LabelPreco").toolTip(), "Pontos: 9003 Largura: 1200 Altura: 400");
+}
+
+TEST_F(ViewerPrice, AnyStoredPriceButZeroIsTheSetOne) {
+    using namespace std::string_literals;
+    writeFile("loja/flor.tfi", "\0\0\0\0\0\0\x14\xC0\x2B\x23\0\0\xB0\x04\0\0\x90\x01\0\0\0\0\0\0"s);
+    start(sevenColours);
+    EXPECT_EQ(context().price.Preco(), -5.0);
+    EXPECT_EQ(text("LabelPreco"), "Preço indefinido");
+    dialogs.expect("Definir Preço", [](QDialog& prompt) {
+        EXPECT_EQ(textOf(prompt, "EditPreco"), "-5,00");
+        clickButton(prompt, "Cancelar");
+    });
+    choose(window(), "DefinirPreo1");
 }
 
 TEST_F(ViewerPrice, BadInputLeavesTheWorkedOutPrice) {

@@ -37,7 +37,7 @@ std::optional<StoredPrice> ReadStoredPrice(const Path& design) {
         return std::nullopt;
 
     const auto reais = std::bit_cast<double>(readLittleEndian<std::uint64_t>(*record, kPriceField));
-    if (!std::isfinite(reais) || reais <= 0)
+    if (!std::isfinite(reais) || reais == 0)
         return std::nullopt;
     return StoredPrice{reais, readLittleEndian<std::int32_t>(*record, kStitchesField),
                        readLittleEndian<std::int32_t>(*record, kWidthField),

@@ -120,6 +120,33 @@ TEST_F(LocalDatabase, RefusesValuesThatAFieldDoesNotTake) {
     EXPECT_THAT(sql("select TIPO from PRECO_BASE where ID = 1"), ElementsAre(QString(25, u'€')));
 }
 
+TEST_F(LocalDatabase, ReadsEachColumnByItsNameWhereverTheTableHasIt) {
+    fbDM.Conexao.close();
+    sql("alter table PRECO_BASE alter PRECO_PARADA position 1");
+    sql("alter table PRECO_BASE add OBSERVACAO varchar(20) default 'nova'");
+    sql("alter table EQUIPAMENTO alter ATIVA position 2");
+    TfbDM reordered;
+    test::connect(reordered.Conexao);
+    reordered.openForSettings();
+    const QString prices =
+        "select TIPO, PRECO_MIL_PONTOS, PRECO_TROCA, PRECO_PARADA from PRECO_BASE where ID = 1";
+    EXPECT_THAT(sql(prices), ElementsAre("Normal|2|0.5|1"));
+    EXPECT_EQ(reordered.Precos_baseTIPO.text(), "Normal");
+    EXPECT_EQ(reordered.Precos_basePRECO_MIL_PONTOS.number(), 2.0);
+    EXPECT_EQ(reordered.Precos_basePRECO_TROCA.number(), 0.5);
+    EXPECT_EQ(reordered.Precos_basePRECO_PARADA.number(), 1.0);
+    EXPECT_EQ(QString::number(reordered.EquipamentoNAGULHAS.integer()),
+              sql("select NAGULHAS from EQUIPAMENTO where ID = 18").value(0));
+    store(reordered.Precos_basePRECO_TROCA, "0,75");
+    EXPECT_THAT(sql(prices), ElementsAre("Normal|2|0.75|1"));
+
+    reordered.Conexao.close();
+    sql("alter table PRECO_BASE drop PRECO_TROCA");
+    reordered.Precos_base.close();
+    test::connect(reordered.Conexao);
+    EXPECT_THAT([&] { reordered.Precos_base.open(); }, failsWith("não tem o campo 'PRECO_TROCA'"));
+}
+
 TEST_F(LocalDatabase, HoopsFollowTheModelAndAMinimumGoesToItsOwnHoop) {
     const QString model = "d'Ávila' or ''='";
     store(fbDM.EquipamentoMODELO, model);
@@ -146,6 +173,30 @@ TEST_F(LocalDatabase, DesignPriceLeavesTheHoopsOnTheOneThatPriced) {
     fbDM.Precos_base.next();
     EXPECT_DOUBLE_EQ(DesignPrice(fbDM, 1, 0, 10'000, 500, 500), 12.00);
     EXPECT_FALSE(fbDM.Bastidor.eof());
+}
+
+TEST_F(LocalDatabase, AFieldBeingEditedReadsAsTypedAndWhatDoesNotConvertFailsAtThePost) {
+    fbDM.ActiveModelo(fbDM.EquipamentoMODELO.text());
+    const auto price = [this] { return DesignPrice(fbDM, 1, 0, 10'000, 500, 500); };
+    ASSERT_DOUBLE_EQ(price(), 20.00);
+    const struct {
+        QString typed;
+        double reais;
+    } cases[] = {{"2,75", 27.50}, {" 3 ", 30.00}, {"", 0}, {"2.75", 20.00}, {"dois", 20.00}};
+    for (const auto& [typed, reais] : cases) {
+        fbDM.Precos_base.edit();
+        fbDM.Precos_basePRECO_MIL_PONTOS.set(typed);
+        EXPECT_EQ(fbDM.Precos_basePRECO_MIL_PONTOS.text(), typed);
+        EXPECT_DOUBLE_EQ(price(), reais) << typed.toStdString();
+        if (reais == 20.00) {
+            EXPECT_THROW(fbDM.Precos_base.post(), DatabaseError) << typed.toStdString();
+        }
+        fbDM.Precos_base.cancel();
+    }
+
+    fbDM.Equipamento.edit();
+    fbDM.EquipamentoNAGULHAS.set("6");
+    EXPECT_EQ(fbDM.EquipamentoNAGULHAS.integer(), 6);
 }
 
 TEST_F(LocalDatabase, ANewLinkIsNumberedAndNamesItsMachineAndHoop) {

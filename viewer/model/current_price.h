@@ -60,6 +60,8 @@ signals:
 private:
     double workedOutPrice();
     void update();
+    /// The stored price, or else the worked-out one and its hoop.
+    void takePrice();
 
     const CurrentDesign& design_;
     const ViewerConfig& config_;

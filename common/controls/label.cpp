@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace zandor {
 
@@ -21,6 +23,25 @@ void Ttslabel::SetTextStyle(TTextStyle style) {
 void Ttslabel::SetShadowDepth(int depth) {
     if (storeAndRepaint(*this, shadowDepth_, depth))
         makeRoomForEffect();
+}
+
+void Ttslabel::SetElided(bool elided) {
+    storeAndRepaint(*this, elided_, elided);
+}
+
+QString Ttslabel::shownText() const {
+    const QString caption = text().left(kLongestCaption);
+    if (!elided_ || wordWrap())
+        return caption;
+    return fontMetrics().elidedText(caption, Qt::ElideRight, contentsRect().width());
+}
+
+bool Ttslabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && shownText() != text()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void Ttslabel::makeRoomForEffect() {
@@ -58,7 +79,7 @@ void Ttslabel::drawCaption(QPainter& painter, int offset, const QColor& colour) 
     if (buddy() != nullptr)
         flags |= Qt::TextShowMnemonic;
     painter.setPen(colour);
-    painter.drawText(contentsRect().translated(offset, offset), flags, text().left(kLongestCaption));
+    painter.drawText(contentsRect().translated(offset, offset), flags, shownText());
 }
 
 }  // namespace zandor

@@ -26,6 +26,13 @@ public:
     int ShadowDepth() const { return shadowDepth_; }
     void SetShadowDepth(int depth);
 
+    /// Whether a caption too long for the label ends in "…" where it is cut, and shows whole as the
+    /// label's hint, rather than losing letters at the edge.
+    bool Elided() const { return elided_; }
+    void SetElided(bool elided);
+    /// The caption as it is drawn.
+    QString shownText() const;
+
     /// The text's colour under the mouse.
     QColor FlyOverColor() const { return colourOr(flyOverColour_, initialFontColour()); }
     void SetFlyOverColor(const QColor& colour) { flyOverColour_ = colour; }
@@ -35,6 +42,7 @@ signals:
     void OnMouseLeave();
 
 protected:
+    bool event(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +55,7 @@ private:
     QColor shadowColour_;
     int shadowDepth_ = 2;
     QColor flyOverColour_;
+    bool elided_ = false;
 };
 
 }  // namespace zandor

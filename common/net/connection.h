@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 
 #include "platform/files.h"
 
@@ -12,6 +13,10 @@ class NetworkError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Writes the technical detail of a failure to standard error, after the text that the user is shown.
+/// Message boxes speak Portuguese only; libcurl's English belongs here.
+void logFailureDetail(const std::string& shown, const std::string& detail);
 
 /// What every connection to a server is made with.
 struct ConnectionSettings {

@@ -1,11 +1,13 @@
 #include "common/net/curl_handle.h"
 
 #include <new>
+#include <string>
 
 namespace zandor {
 namespace {
 
 constexpr int kLongestWaitMs = 1000;
+constexpr long kFirstRefusal = 400;  // in SMTP as in HTTP
 
 const char* describe(CURLcode result) {
     switch (result) {
@@ -121,8 +123,16 @@ long CurlHandle::status() const {
 void CurlHandle::check(CURLcode result) const {
     if (result == CURLE_OK)
         return;
-    const char* detail = detail_.front() != '\0' ? detail_.data() : curl_easy_strerror(result);
-    throw NetworkError(std::string(describe(result)) + " (" + detail + ")");
+    // A mail server refuses a sender or a recipient with its reply code, which libcurl gives only in
+    // its own words.
+    const long reply = status();
+    const std::string message = reply >= kFirstRefusal && result != CURLE_LOGIN_DENIED
+                                    ? "O servidor recusou o pedido (resposta " + std::to_string(reply) + ")"
+                                    : describe(result);
+    // These two come from this side's own callbacks, whose caller knows better why.
+    if (result != CURLE_WRITE_ERROR && result != CURLE_ABORTED_BY_CALLBACK)
+        logFailureDetail(message, detail_.front() != '\0' ? detail_.data() : curl_easy_strerror(result));
+    throw NetworkError(message);
 }
 
 }  // namespace zandor

@@ -56,6 +56,13 @@ void ScriptedDialogs::expectMessage(const QString& text, const QString& button) 
     });
 }
 
+void ScriptedDialogs::expectWholeMessage(const QString& text) {
+    answers_.emplace_back([text](QDialog& dialog) {
+        EXPECT_EQ(as<QMessageBox>(dialog).text(), text);
+        clickButton(dialog, "OK");
+    });
+}
+
 void ScriptedDialogs::expectFileDialog(const Path& path) {
     answers_.emplace_back([path](QDialog& dialog) {
         // Typing would take the selection off a proposed file that exists.

@@ -25,6 +25,9 @@ public:
     /// A message box whose text holds `text`, answered with the button that reads `button`.
     void expectMessage(const QString& text, const QString& button = "OK");
 
+    /// A message box whose text is `text` and nothing more, answered with "OK".
+    void expectWholeMessage(const QString& text);
+
     /// A file or folder dialog, in which `path` is picked; an empty path cancels.
     void expectFileDialog(const Path& path);
 

@@ -134,23 +134,27 @@ TEST_F(Updateprobe, AFailedDownloadStartsNothingAndLeavesNoFile) {
     WebServer impostor(stranger.issue());
     impostor.answer("/setup", {{kSetupProgram}});
     site.answer("/setup", {{kSetupProgram}});
+    // The box speaks Portuguese only: libcurl's own words go to standard error.
     const struct {
         WebAnswer answer;
         const char* message;
+        bool whole = true;
     } cases[] = {
-        {{.body = kSetupProgram, .manner = WebAnswer::CutShort}, "interrompida"},
-        {{.body = kSetupProgram, .status = 500}, "erro HTTP 500"},
-        {{.body = "<html>Arquivo não encontrado</html>"}, "não pôde ser executado"},
-        {{.status = 302, .location = "http://" + site.host() + "/setup"}, "Falha na comunicação"},
-        {{.status = 302, .location = "https://" + impostor.host() + "/setup"}, "certificado"},
+        {{.body = kSetupProgram, .manner = WebAnswer::CutShort}, "A conexão com o servidor foi interrompida"},
+        {{.body = kSetupProgram, .status = 500}, "O servidor respondeu com o erro HTTP 500."},
+        {{.body = "<html>Arquivo não encontrado</html>"}, "não pôde ser executado", false},
+        {{.status = 302, .location = "http://" + site.host() + "/setup"},
+         "Falha na comunicação com o servidor"},
+        {{.status = 302, .location = "https://" + impostor.host() + "/setup"},
+         "O certificado do servidor não é confiável"},
     };
     installViewer();
     startAndAwaitVersions();
-    for (const auto& [answer, message] : cases) {
+    for (const auto& [answer, message, whole] : cases) {
         const Path leftOver = writeFile(platform::GetTempFolder() / "Setup_TZVR.exe", kSetupProgram);
         std::filesystem::permissions(leftOver, std::filesystem::perms::owner_all);
         site.answer(MakerSite::kSetup, {{"the address answers"}, answer});
-        dialogs.expectMessage(message);
+        whole ? dialogs.expectWholeMessage(message) : dialogs.expectMessage(message);
         click(*window, "btnDownload");
 
         ASSERT_TRUE(eventually([&] { return dialogs.allAnswered(); })) << message;

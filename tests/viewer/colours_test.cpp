@@ -1,7 +1,10 @@
+#include <set>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 
@@ -48,6 +51,22 @@ bool isDrawnRed(QWidget& picture) {
         }
     }
     return false;
+}
+
+/// The colours that the screen shows where the widget is, as its user sees them.
+std::set<QRgb> coloursOnScreen(const QWidget& widget) {
+    QCoreApplication::processEvents();
+    const QPoint at = widget.mapTo(widget.window(), QPoint());
+    const QImage shown =
+        widget.screen()
+            ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+            .toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            colours.insert(shown.pixel(x, y));
+    }
+    return colours;
 }
 
 /// Three blocks of 100, 300 and 600 stitches.
@@ -111,6 +130,15 @@ TEST_F(ViewerColours, ThePanesShowEveryBlock) {
     select(writeFile("loja/estragado.dst", "not a design"));
     for (const char* prefix : {"PanelGrafCor", "PanelCor", "MainPanel", "Parte"})
         EXPECT_EQ(countNamed(window(), prefix), 0) << prefix;
+}
+
+TEST_F(ViewerColours, TheStripLeavesNothingBehindWhenTheDesignGoes) {
+    start(flower);
+    const QWidget& strip = child(window(), "PanelGraficoCores");
+    EXPECT_GT(coloursOnScreen(strip).size(), 3U);
+
+    select({});
+    EXPECT_EQ(coloursOnScreen(strip).size(), 1U);
 }
 
 TEST_F(ViewerColours, ThePanesFollowTheirSwitches) {

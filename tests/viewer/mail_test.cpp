@@ -270,18 +270,21 @@ TEST_F(ViewerMail, TellsEachFailureInTheStatusBarAndIsReadyAgain) {
         const char* recipients;
         const char* row;
         const char* reason;
-    } cases[] = {{"", "EMAIL_SSL = 0", "Nenhum destinatário"},
-                 {"ana", "EMAIL_SSL = 0", "Endereço de e-mail inválido: ana"},
-                 {"ana@example.com, nobody@example.com", "EMAIL_SSL = 0", "550"},
-                 {"ana@example.com", "EMAIL_FROM = ''", "remetente"},
-                 {"ana@example.com", "EMAIL_HOST = ''", "Nenhum servidor"},
-                 {"ana@example.com", "EMAIL_HOST = 'x@127.0.0.1/y'", "Servidor de e-mail inválido"},
-                 {"ana@example.com", "EMAIL_HOST = '127.0.0.1:1'", "Não foi possível conectar"}};
+    } cases[] = {
+        {"", "EMAIL_SSL = 0", "Nenhum destinatário foi informado."},
+        {"ana", "EMAIL_SSL = 0", "Endereço de e-mail inválido: ana"},
+        {"ana@example.com, nobody@example.com", "EMAIL_SSL = 0",
+         "O servidor recusou o pedido (resposta 550)"},
+        {"ana@example.com", "EMAIL_FROM = ''", "Configure o endereço de e-mail do remetente."},
+        {"ana@example.com", "EMAIL_HOST = ''", "Nenhum servidor de e-mail está configurado."},
+        {"ana@example.com", "EMAIL_HOST = 'x@127.0.0.1/y'", "Servidor de e-mail inválido: x@127.0.0.1/y"},
+        {"ana@example.com", "EMAIL_HOST = '127.0.0.1:1'", "Não foi possível conectar ao servidor"}};
+    // In Portuguese only: libcurl's own words go to standard error.
     for (const auto& [recipients, row, reason] : cases) {
         sql(server.asSenderRow());
         sql(QString("UPDATE CONFIG SET ") + row);
         fill("ledFrom", recipients);
-        EXPECT_THAT(send(), testing::AllOf(StartsWith("Erro ao enviar e=mail! "), HasSubstr(reason)));
+        EXPECT_EQ(send(), std::string("Erro ao enviar e=mail! ") + reason);
     }
     EXPECT_TRUE(server.messages().empty());
 }
@@ -292,7 +295,7 @@ TEST_F(ViewerMail, GivesUpOnASilentServer) {
     open(server);
     for (const auto step : {MailServer::Step::Receipt, MailServer::Step::Recipient}) {
         server.holdAt(step);
-        EXPECT_THAT(send(), StartsWith("Erro ao enviar e=mail! O servidor não respondeu a tempo"));
+        EXPECT_EQ(send(), "Erro ao enviar e=mail! O servidor não respondeu a tempo");
     }
 }
 

@@ -1,6 +1,13 @@
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSplitter>
+
+#include "common/controls/label.h"
 #include "design/design_view.h"
+#include "platform/registry.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/model/design_scale.h"
+#include "viewer/model/stored_price.h"
 #include "viewer/window/status_bar.h"
 
 namespace zandor::test {
@@ -100,6 +107,41 @@ TEST_F(ViewerPanel, TheThreadViewMovesBetweenThePanelAndItsWindow) {
     writeFile("b.rgb", Bytes{237, 23, 31, 0});
     choose(window(), "Atualizar1");
     EXPECT_FALSE(engineView().Bitmap() == before);
+}
+
+TEST_F(ViewerPanel, ANarrowDesignColumnShowsEachLabelWholeOrShortenedWithAnEllipsis) {
+    // With the service-order button, the hoop's line is the most crowded.
+    platform::openRegistry(platform::RegistryRoot::CurrentUser)
+        .writeFlag(R"(Software\Tarvo Sistem\Comum)", "LFileEmb", true);
+    const Path design = writeDesign("loja/flor.dst", {.stitches = 9003, .blocks = 7, .width = 1200});
+    start(design);
+    writeStoredPrice(design, {.reais = 12'345.5});
+    press(window(), Qt::Key_F5);
+    ASSERT_EQ(text("Hoop"), "13 x 18 cm");
+    ASSERT_TRUE(child(window(), "btnEnviarOS").isVisible());
+    ASSERT_TRUE(child(window(), "cbAspecto").isVisible());
+
+    const QWidget& price = child(window(), "LabelPreco");
+    // Twice: a pane's least width is known only once its contents have been laid out.
+    for (int round = 0; round < 2; ++round) {
+        for (auto* splitter : window().findChildren<QSplitter*>()) {
+            QList<int> sizes;
+            for (int pane = 0; pane < splitter->count(); ++pane)
+                sizes << (splitter->widget(pane)->isAncestorOf(&price) ? 0 : 10'000);
+            splitter->setSizes(sizes);
+        }
+        QCoreApplication::processEvents();
+    }
+    for (const QLabel* label : child(window(), "PanelView").findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty())
+            continue;
+        const auto* ours = qobject_cast<const Ttslabel*>(label);
+        const QString shown = ours != nullptr ? ours->shownText() : label->text();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
+            << label->objectName().toStdString() << ": " << shown.toStdString();
+        EXPECT_TRUE(shown == label->text() || shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    }
+    EXPECT_NE(child<Ttslabel>(window(), "Hoop").shownText(), "13 x 18 cm");
 }
 
 }  // namespace

@@ -116,9 +116,10 @@ TEST_F(ViewerQuote, ExportsOnePageWithTheShopTheCustomerAndTheFigures) {
               "Preço: Pontos: Troca: Largura: Altura: Escala R$ 1234,50 9003 7 268 mm 150,5 mm 0,7 541,8 "
               "Rua das Bordadeiras 120 Loja 2 Centro Ibitinga 14940-000 SP");
     const std::string facts = run("pdfinfo", {toText(pdf)}).output.toStdString();
-    for (const char* line :
-         {"Title: +Arquivo de bordado Zandor\n", "Author: +Zandor\n", "Pages: +1\n", "letter"})
+    for (const char* line : {"Title: +Arquivo de bordado Zandor\n", "Pages: +1\n", "letter"})
         EXPECT_THAT(facts, ContainsRegex(line));
+    EXPECT_THAT(run("pdfinfo", {"-meta", toText(pdf)}).output.toStdString(),
+                HasSubstr("<dc:creator><rdf:Seq><rdf:li>Zandor</rdf:li></rdf:Seq></dc:creator>"));
     EXPECT_EQ(clipboardPicture().size(), QSize(709, 397));
 }
 

@@ -11,6 +11,8 @@
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/model/current_price.h"
+#include "viewer/model/stored_price.h"
+#include "viewer/model/viewer_config.h"
 
 namespace zandor::test {
 namespace {
@@ -147,7 +149,7 @@ TEST_F(ViewerPrice, ASetPriceHoldsUntilTheWorkedOutOneIsConfirmed) {
 
     definePrice("22,51", "R$ 1.250,5");
     EXPECT_EQ(text("LabelPreco"), "Preço R$ 1250,50    D");
-    EXPECT_EQ(text("Hoop"), "");
+    EXPECT_EQ(text("Hoop"), "13 x 18 cm");
     using namespace std::string_literals;
     EXPECT_EQ(readText(sideFile), "\0\0\0\0\0\x8A\x93\x40\x2B\x23\0\0\xB0\x04\0\0\x90\x01\0\0\0\0\0\0"s);
 
@@ -155,6 +157,29 @@ TEST_F(ViewerPrice, ASetPriceHoldsUntilTheWorkedOutOneIsConfirmed) {
     definePrice("1250,50", "22,51");
     EXPECT_FALSE(platform::fileExists(sideFile));
     EXPECT_EQ(text("LabelPreco"), "Preço R$ 22,51    C");
+}
+
+TEST_F(ViewerPrice, OnlyAWorkedOutPriceChoosesTheHoop) {
+    const Path brooch = writeDesign("loja/broche.dst", {.width = 500, .height = 500});
+    const Path badge = writeDesign("loja/emblema.dst", {.width = 500, .height = 500});
+    writeStoredPrice(brooch, {.reais = 30});
+    start(sevenColours);
+    EXPECT_EQ(text("Hoop"), "13 x 18 cm");
+
+    select(brooch);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 30,00    D");
+    EXPECT_EQ(text("Hoop"), "13 x 18 cm");
+
+    context().config.set(switches::ExibirPreco, false);
+    select(badge);
+    EXPECT_EQ(text("LabelPreco"), "");
+    EXPECT_EQ(text("Hoop"), "13 x 18 cm");
+
+    context().config.set(switches::ExibirPreco, true);
+    press(window(), Qt::Key_F5);
+    EXPECT_EQ(text("Hoop"), "10 x 10 cm");
+    select({});
+    EXPECT_EQ(text("Hoop"), "");
 }
 
 TEST_F(ViewerPrice, ASetPriceTellsWhenItsDesignHasChanged) {

@@ -36,6 +36,8 @@ void ColourStrip::BuildColourStrip() {
         bars_[block]->setGeometry(left, kTop, barWidth, kBarHeight);
         left += barWidth;
     }
+    // The outline lies outside the bars, so taking them away does not clear it.
+    update();
 }
 
 // Without an outline, a white block would look like a gap.

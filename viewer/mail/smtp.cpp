@@ -31,8 +31,11 @@ std::string newMessageId(const std::string& sender) {
 
 /// Building a body fails only for want of memory, and then a message with a part missing must not go.
 void require(CURLcode result) {
-    if (result != CURLE_OK)
-        throw MailError(curl_easy_strerror(result));
+    if (result != CURLE_OK) {
+        const std::string message = "Não foi possível montar a mensagem.";
+        logFailureDetail(message, curl_easy_strerror(result));
+        throw MailError(message);
+    }
 }
 
 curl_mimepart* addPart(curl_mime* parent, const std::string& type) {

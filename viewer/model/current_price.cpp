@@ -47,14 +47,24 @@ double CurrentPrice::workedOutPrice() {
 void CurrentPrice::update() {
     price_ = 0;
     stored_.reset();
-    hoopName_.clear();
-    if (design_.facts() && config_.isOn(switches::ExibirPreco)) {
-        stored_ = ReadStoredPrice(design_.FileName());
-        price_ = stored_ ? stored_->reais : workedOutPrice();
-        if (!stored_ && price_ > 0)
-            hoopName_ = fbDM_.BastidorBASTIDOR.text();
+    if (!design_.facts()) {
+        hoopName_.clear();
+    } else if (config_.isOn(switches::ExibirPreco)) {
+        takePrice();
     }
     emit changed();
+}
+
+void CurrentPrice::takePrice() {
+    stored_ = ReadStoredPrice(design_.FileName());
+    if (stored_) {
+        price_ = stored_->reais;
+        return;
+    }
+    price_ = workedOutPrice();
+    // Past the last hoop when none takes the design.
+    const bool fits = fbDM_.Bastidor.isOpen() && !fbDM_.Bastidor.eof();
+    hoopName_ = fits ? fbDM_.BastidorBASTIDOR.text() : QString();
 }
 
 double CurrentPrice::proposal() {

@@ -16,8 +16,9 @@ namespace {
 QLabel* newHoopLabel() {
     auto* label = named<Ttslabel>("Hoop");
     label->SetTextStyle(tsNone);
-    // A long name is cut off; it must not widen the window.
+    // A long name must not widen the window, nor lose letters where the column ends.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->SetElided(true);
     return label;
 }
 

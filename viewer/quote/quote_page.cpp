@@ -22,6 +22,18 @@ constexpr double kFiguresHeight = 56;
 constexpr double kFooterHeight = 28;
 constexpr double kGap = 10;
 
+constexpr char kTitle[] = "Arquivo de bordado Zandor";
+constexpr char kMetadata[] = R"(<?xpacket begin="" id="W5M0MpCehiHzreSzNTczkc9d"?>
+<x:xmpmeta xmlns:x="adobe:ns:meta/">
+ <rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+  <rdf:Description rdf:about="" xmlns:dc="http://purl.org/dc/elements/1.1/">
+   <dc:title><rdf:Alt><rdf:li xml:lang="x-default">Arquivo de bordado Zandor</rdf:li></rdf:Alt></dc:title>
+   <dc:creator><rdf:Seq><rdf:li>Zandor</rdf:li></rdf:Seq></dc:creator>
+  </rdf:Description>
+ </rdf:RDF>
+</x:xmpmeta>
+<?xpacket end="w"?>)";
+
 /// On smaller paper the whole page is reduced.
 constexpr QSizeF kSmallestPage(700, 500);
 /// Keeps a design that is one straight line in sight.
@@ -173,18 +185,13 @@ QByteArray QuotePage::pdf(const QPageLayout& paper) const {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     QPdfWriter PDFExportEmb(&file);
-    PDFExportEmb.setTitle("Arquivo de bordado Zandor");
-    PDFExportEmb.setCreator("Zandor");
+    PDFExportEmb.setTitle(kTitle);
+    // The writer's document information has no author; its XMP metadata, which readers prefer, has.
+    PDFExportEmb.setDocumentXmpMetadata(kMetadata);
     PDFExportEmb.setPageLayout(paper);
     if (!paint(PDFExportEmb))
         throw PictureError("Não foi possível criar o arquivo PDF.");
-
-    // Qt cannot name an author. This key is as long as the creator's, so the file's offsets stay right.
-    QByteArray content = file.data();
-    const QByteArrayView creator = "/Creator";
-    if (const qsizetype key = content.indexOf(creator); key >= 0)
-        content.replace(key, creator.size(), "/Author ");
-    return content;
+    return file.data();
 }
 
 }  // namespace zandor

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
@@ -167,6 +170,26 @@ TEST(Label, PaintsEachTextStyleWithinItsOwnSize) {
     }
     label.setEnabled(false);
     EXPECT_TRUE(boundsOf(label, kInk).isEmpty());
+}
+
+TEST(Label, EndsACaptionThatDoesNotFitWithAnEllipsisAndShowsItWholeAsItsHint) {
+    QWidget window;
+    Ttslabel label("13 x 18 cm", &window);
+    label.SetTextStyle(tsNone);
+    useInk(label);
+    label.SetElided(true);
+    showAndActivate(window);
+    label.adjustSize();
+    EXPECT_EQ(label.shownText(), label.text());
+
+    label.resize(label.width() / 2, label.height());
+    EXPECT_TRUE(label.shownText().endsWith(QChar(0x2026))) << label.shownText().toStdString();
+    // What is painted is the shortened caption, not the whole one cut at the edge.
+    EXPECT_LE(boundsOf(label, kInk).right(), label.fontMetrics().horizontalAdvance(label.shownText()));
+
+    QHelpEvent hint(QEvent::ToolTip, label.rect().center(), label.mapToGlobal(label.rect().center()));
+    QApplication::sendEvent(&label, &hint);
+    EXPECT_EQ(QToolTip::text(), "13 x 18 cm");
 }
 
 template <class Control>

@@ -65,6 +65,32 @@ TEST_F(Http, RefusesAnUnknownAuthorityAndAnotherHostsCertificate) {
     EXPECT_THAT(impostor.requests(), IsEmpty());
 }
 
+TEST_F(Http, TellsTheUserInPortugueseAndLeavesLibcurlsDetailOnStandardError) {
+    CertificateAuthority stranger;
+    const WebServer impostor(stranger.issue());
+    site.answer("/a", {{.body = std::string(5'000, 'x'), .manner = WebAnswer::CutShort}});
+    const struct {
+        std::string url;
+        std::string shown;
+        std::string detail;
+    } cases[] = {
+        {request("/a").url, "A conexão com o servidor foi interrompida", "transfer closed with"},
+        {"https://" + impostor.host(), "O certificado do servidor não é confiável",
+         "SSL certificate problem"},
+        {"https://127.0.0.1:1", "Não foi possível conectar ao servidor", "Failed to connect"},
+    };
+    for (const auto& [url, shown, detail] : cases) {
+        internal::CaptureStderr();
+        try {
+            httpGet({url, ConnectionSettings::fromInstallation()});
+            ADD_FAILURE() << url;
+        } catch (const NetworkError& error) {
+            EXPECT_EQ(error.what(), shown) << url;
+        }
+        EXPECT_THAT(internal::GetCapturedStderr(), AllOf(StartsWith(shown + ": "), HasSubstr(detail))) << url;
+    }
+}
+
 TEST_F(Http, FollowsRedirectsToHttpsOnly) {
     site.answer("/end", {{"arrived"}});
     site.answer("/a", {{.body = "moved", .status = 302, .location = "/end"}});

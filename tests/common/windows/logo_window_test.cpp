@@ -117,10 +117,14 @@ TEST_F(LogoWindow, ReportsAFailedStateRequest) {
     EXPECT_EQ(memo(), kNoResult);
     EXPECT_FALSE(enabled("btnAbrir"));
 
+    dialogs.expectWholeMessage(
+        "Exceção classe nome NetworkError\r\n Menssage A conexão com o servidor foi interrompida");
+    showWith({.body = "1", .manner = WebAnswer::CutShort});
+
     platform::installationSettings().writeText("server", "host", "");
     dialogs.expectMessage("Nenhum servidor");
     showWith({"1"});
-    EXPECT_THAT(site.requests(), SizeIs(1));
+    EXPECT_THAT(site.requests(), SizeIs(2));
 }
 
 TEST_F(LogoWindow, CanBeClosedWhileTheServerIsSilent) {

@@ -19,7 +19,8 @@ std::vector<Rgb> Decoder::colours(int count) const {
 std::vector<Rgb> Decoder::sideFileColours(int count, std::size_t unused) const {
     std::vector<Rgb> colours =
         codecs::decodeRgbSideFile(source_.sideFile(codecs::kRgbExtension).value_or(Bytes()));
-    colours.erase(colours.begin(), colours.begin() + static_cast<std::ptrdiff_t>(std::min(unused, colours.size())));
+    colours.erase(colours.begin(),
+                  colours.begin() + static_cast<std::ptrdiff_t>(std::min(unused, colours.size())));
     if (std::ssize(colours) >= count) {
         colours.resize(count);
         return colours;

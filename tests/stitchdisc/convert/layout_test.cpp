@@ -54,7 +54,9 @@ TEST(Layout, FillsEachFormatsHeader) {
         std::size_t size;
         std::vector<Field> fields;
     } cases[] = {
-        {"a.dst", 542, {{0, lines("10")}, {95, Bytes(404, ' ')}, {499, "E1 FF 0A 00 20"}, {511, "20  00 00 83"}}},
+        {"a.dst",
+         542,
+         {{0, lines("10")}, {95, Bytes(404, ' ')}, {499, "E1 FF 0A 00 20"}, {511, "20  00 00 83"}}},
         {"a.qep",
          557,
          {{0, lines(" 9")},
@@ -67,8 +69,12 @@ TEST(Layout, FillsEachFormatsHeader) {
           {128, "14 00 0A 00 52 00 1F 00  0 0 0 0  09 0 0 0  0 0 0 0  CA 07 01 00 01"},
           {153, Bytes(103)}}},
         {"a.tap", 30, {{0, "00 00 83"}, {12, "02 81 83  00 00 C3"}, {27, "00 00 F3"}}},
-        {"a.t03", 48, {{0, "04 0 0 0 0 0 0 0 0 0 0 0  81 00 00  A1 0A 14"}, {24, "81 03 02  88 00 00"}, {39, "F8 00 00"}}},
-        {"a.t04", 42, {{0, Bytes(12)}, {12, "81 00 00  0A 14 C1"}, {24, "03 02 81  00 00 83"}, {39, "00 00 90"}}},
+        {"a.t03",
+         48,
+         {{0, "04 0 0 0 0 0 0 0 0 0 0 0  81 00 00  A1 0A 14"}, {24, "81 03 02  88 00 00"}, {39, "F8 00 00"}}},
+        {"a.t04",
+         42,
+         {{0, Bytes(12)}, {12, "81 00 00  0A 14 C1"}, {24, "03 02 81  00 00 83"}, {39, "00 00 90"}}},
         {"a.emd",
          74,
          {{0, text("JEMD0")}, {5, "0 0 0 0 0  66 00 29 00  02 00  09 0 0 0  0 0 0 0 0 0 0 0  E8 FF 0"}}},
@@ -264,6 +270,10 @@ TEST(Layout, CarriesTrimsStopsAndTheStartColour) {
 
     expectFields(converted(sample(), "b.dsb", {.BarudanStartColour = true}), {{512, "E9 00 00  A1 0A 14"}});
     EXPECT_EQ(platform::readFile(home() / "b.RGB"), hex("0 0 0 0  FF 00 00 0  FF FF FF 0"));
+    // Read back, the start colour is no change, and no block takes the entry that is kept for it.
+    EXPECT_EQ(
+        std::ranges::count(imported(home() / "b.dsb"), 2, [](const Record& record) { return record[0]; }), 1);
+    expectFields(home() / "in.qep", {{103, "02 00"}, {113, "FF 00 00  FF FF FF"}});
 }
 
 TEST(Layout, NamesAnShvDesignAfterItsFinalFile) {

@@ -74,7 +74,7 @@ public:
 
 protected:
     /// Machines and readers of most of these formats take a colour-change record that moves for a
-    /// fault, and stop reading there.
+    /// broken one, and stop reading there.
     virtual bool changesInPlace() const { return true; }
     virtual void writeStartRecords() {}
     virtual void writeEndRecords() = 0;

@@ -13,8 +13,14 @@ DesignHeader DesignHeader::spanning(const Extents& extents) {
 }
 
 std::vector<Rgb> Decoder::colours(int count) const {
+    return sideFileColours(count, 0);
+}
+
+std::vector<Rgb> Decoder::sideFileColours(int count, std::size_t unused) const {
     std::vector<Rgb> colours =
         codecs::decodeRgbSideFile(source_.sideFile(codecs::kRgbExtension).value_or(Bytes()));
+    colours.erase(colours.begin(),
+                  colours.begin() + static_cast<std::ptrdiff_t>(std::min(unused, colours.size())));
     if (std::ssize(colours) >= count) {
         colours.resize(count);
         return colours;

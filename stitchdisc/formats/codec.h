@@ -89,6 +89,9 @@ public:
     virtual std::vector<Rgb> colours(int count) const;
 
 protected:
+    /// The same from the ".rgb" side file, less its first `unused` entries.
+    std::vector<Rgb> sideFileColours(int count, std::size_t unused) const;
+
     const Source& source_;
     ByteReader& in_;
 };
@@ -124,6 +127,8 @@ struct PassPlan {
     enum class Turn { None, Anticlockwise, Clockwise };
 
     LongMoves longMoves = LongMoves::Split;
+    /// A colour change moves nothing: the way to the next block goes before it, as jumps.
+    bool changesInPlace = false;
     Turn turn = Turn::None;
     Point shift;                 ///< lengthens the first move, before the turn
     std::optional<Point> start;  ///< in place of the decoder's

@@ -49,11 +49,28 @@ class DsbDecoder final : public ThreeByteDecoder {
 public:
     using ThreeByteDecoder::ThreeByteDecoder;
 
-    ReadResult read(StitchMove& move) override { return readRecord(in_, move); }
+    ReadResult read(StitchMove& move) override {
+        const ReadResult result = readRecord(in_, move);
+        if (!hasSewn_ && result == ReadResult::Move) [[unlikely]]
+            return beforeFirstStitch(move);
+        return result;
+    }
 
     DesignHeader header() const override {
         return frame_ == Frame::BarudanU ? MeasureBarudanU(in_) : DesignHeader();
     }
+
+private:
+    // Several programs open a design with a needle code, as BarudanStartColour does.
+    [[gnu::cold]] ReadResult beforeFirstStitch(StitchMove& move) {
+        hasSewn_ = move.state == MoveState::Stitch;
+        if (!move.startsColour)
+            return ReadResult::Move;
+        takeAsStartColour(move);
+        return move.moves() ? ReadResult::Move : ReadResult::Skipped;
+    }
+
+    bool hasSewn_ = false;
 };
 
 class DsbEncoder final : public ThreeByteEncoder {
@@ -61,7 +78,10 @@ public:
     using ThreeByteEncoder::ThreeByteEncoder;
 
     void write(const StitchMove& move, const ConversionState& state) override {
-        if (state.moveCount == 1 && destination_.barudanStartColour && !haltsMachine(move.state)) {
+        // A design that opens with a colour change names its first colour itself. When the change
+        // moves, its first piece is a jump that takes the change's place here.
+        if (state.moveCount == 1 && destination_.barudanStartColour && !haltsMachine(move.state) &&
+            !move.startsColour) {
             out_.put(kStartColour, 0, 0);
             wroteStartColour_ = true;
         }
@@ -73,7 +93,7 @@ public:
 
     std::optional<SideFile> sideFile(int count) const override {
         std::optional<SideFile> file = ThreeByteEncoder::sideFile(count);
-        // Readers take the start colour for a change, so the empty block before it needs an entry.
+        // Some readers take the start colour for a change, so the empty block before it has an entry.
         if (file && wroteStartColour_)
             file->content.insert(file->content.begin(), 4, 0);
         return file;

@@ -85,8 +85,11 @@ private:
     static int functionOf(MoveState state) {
         if (state == MoveState::Stop)
             return kStop;
-        if (haltsMachine(state))
-            return kColourChange + 2 * stopNumber(state);
+        if (haltsMachine(state)) {
+            // DSZ numbers five stops. The code of a sixth, 0x91, would end the design on a ZSK disc.
+            const int code = kColourChange + 2 * stopNumber(state);
+            return code <= kLastNumberedStop ? code : kColourChange;
+        }
         return state == MoveState::Jump ? kJump : 0;
     }
 

@@ -38,8 +38,12 @@ public:
 
         kZskSigns.decode(control, x & kMagnitudeBits, y & kMagnitudeBits, move);
         const int function = control & kFunctionBits;
-        // The first needle that a file names is no change.
-        if (function == kColourChange || (selectsNeedle(function) && hasSewn_))
+        // The needle or colour that a file names before its first stitch is the one to start with.
+        if (function == kColourChange && !hasSewn_)
+            takeAsStartColour(move);
+        else if (function == kColourChange && endsUnsewn())  // as some programs close a design
+            move.state = MoveState::Jump;
+        else if (function == kColourChange || (selectsNeedle(function) && hasSewn_))
             move.makeColourChange();
         else if (!sews(function, move))
             move.state = MoveState::Jump;
@@ -49,6 +53,21 @@ public:
     }
 
 private:
+    /// True when nothing but function records of no length follows before the end.
+    [[gnu::cold]] bool endsUnsewn() {
+        constexpr std::size_t kMostFunctions = 8;
+        const ByteView ahead = in_.peek(3 * kMostFunctions);
+        for (std::size_t at = 0; at + 3 <= ahead.size(); at += 3) {
+            if (ahead[at + 2] == (0x80 | kEnd))
+                return true;
+            const int function = ahead[at + 2] & kFunctionBits;
+            if (ahead[at] != 0 || ahead[at + 1] != 0 || function == kPlain || function == kColourChange ||
+                selectsNeedle(function))
+                return false;
+        }
+        return ahead.size() < 3 * kMostFunctions;
+    }
+
     enum class Mode {
         Sewing,
         Jumping,
@@ -98,6 +117,9 @@ public:
     }
 
 private:
+    /// The colour change is a function record of its own, and the move after it a plain one.
+    bool changesInPlace() const override { return false; }
+
     void writeStartRecords() override { putFunction(kStart); }
 
     void writeEndRecords() override {

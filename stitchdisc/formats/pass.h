@@ -95,9 +95,21 @@ private:
         else if (plan_.turn == PassPlan::Turn::Clockwise)
             move.dy = -std::exchange(move.dx, move.dy);
 
+        if (plan_.changesInPlace && haltsMachine(move.state) && move.moves()) [[unlikely]]
+            travelTo(move);
         if (isLong(move))
             shorten(move);
         encode(move);
+    }
+
+    /// Takes the needle to where a colour change is, as a jump would go there, and leaves the change.
+    [[gnu::cold]] void travelTo(StitchMove& change) {
+        StitchMove travel = {std::exchange(change.dx, 0), std::exchange(change.dy, 0), MoveState::Jump};
+        travel.startsColour = std::exchange(change.startsColour, false);
+        if (isLong(travel))
+            shorten(travel);
+        encode(travel);
+        countReadStep();
     }
 
     /// Encodes the leading pieces of a long move, and leaves its last piece.

@@ -36,7 +36,7 @@ ThreeByteDecoder::ThreeByteDecoder(const Source& source, Frame frame) : Decoder(
 PassPlan ThreeByteEncoder::begin() {
     out_.fill(headerSize(frame_), 0);
     writeStartRecords();
-    return {};
+    return {.changesInPlace = changesInPlace()};
 }
 
 void ThreeByteEncoder::finish(const ConversionState& state) {

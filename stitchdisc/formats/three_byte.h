@@ -46,8 +46,21 @@ class ThreeByteDecoder : public Decoder {
 public:
     ThreeByteDecoder(const Source& source, Frame frame);
 
+    std::vector<Rgb> colours(int count) const override { return sideFileColours(count, startColours_); }
+
 protected:
+    /// A needle code before the first stitch names the needle to start with, and changes no colour. A
+    /// side file that we wrote has an entry for the block before it, which has no stitches.
+    void takeAsStartColour(StitchMove& move) {
+        ++startColours_;
+        move.startsColour = false;
+        move.state = MoveState::Jump;
+    }
+
     const Frame frame_;
+
+private:
+    std::size_t startColours_ = 0;
 };
 
 /// Writes the frame around the records of the class derived from it.
@@ -60,6 +73,9 @@ public:
     std::optional<SideFile> sideFile(int count) const override;
 
 protected:
+    /// Machines and readers of most of these formats take a colour-change record that moves for a
+    /// broken one, and stop reading there.
+    virtual bool changesInPlace() const { return true; }
     virtual void writeStartRecords() {}
     virtual void writeEndRecords() = 0;
 

@@ -6,6 +6,8 @@
 
 #include "codecs/dst_record.h"
 #include "stitchdisc/com/disc_io.h"
+#include "stitchdisc/discs/layouts.h"
+#include "stitchdisc/formats/format_table.h"
 #include "tests/stitchdisc/com/installation.h"
 #include "tests/stitchdisc/discs/memory_disc.h"
 #include "tests/support/restrictions.h"
@@ -105,6 +107,65 @@ TEST_F(Library, CarriesDesignsOnEveryKindOfDiscInEveryKindOfImage) {
     }
     EXPECT_EQ(clock->slept, 0s);
     EXPECT_THAT(test::namesIn(platform::GetTempFolder()), testing::IsEmpty());
+}
+
+/// The records that the converter writes for a stitch before each halt and `more` stitches after them,
+/// without the file's header.
+Bytes dszRecordsOf(std::span<const MoveState> halts, int more) {
+    Bytes file;
+    ByteWriter out([&file](std::uint64_t offset, ByteView bytes) {
+        file.resize(std::max<std::size_t>(file.size(), offset + bytes.size()));
+        std::ranges::copy(bytes, file.begin() + static_cast<std::ptrdiff_t>(offset));
+    });
+    const Destination destination = {.out = out, .source = FormatCode::Qep};
+    const std::unique_ptr<Encoder> encoder = kDszCodec.makeEncoder(destination);
+    encoder->begin();
+    const ConversionState state;
+    for (const MoveState halt : halts) {
+        encoder->write({.dx = 5, .dy = 0}, state);
+        encoder->write({.state = halt}, state);
+    }
+    for (int i = 0; i < more; ++i)
+        encoder->write({.dx = 5, .dy = 0}, state);
+    encoder->finish(state);
+    out.flush();
+    return {file.begin() + codecs::kDstHeaderSize, file.end()};
+}
+
+TEST_F(Library, ReadsEveryStopThatItWritesOnAZskDiscBack) {
+    const Path image = home() / "zsk.img";
+    useDrive(image);
+    ASSERT_EQ(library.FormatDisc(ZSKDisc), 0);
+
+    std::vector<MoveState> halts = {MoveState::ColourChange};
+    for (int state = static_cast<int>(MoveState::Stop); state <= static_cast<int>(MoveState::LastStop);
+         ++state)
+        halts.push_back(static_cast<MoveState>(state));
+    // The end record comes some sectors later, so that no other mark ends the design first.
+    const Bytes records = dszRecordsOf(halts, 300);
+    {
+        FloppyController controller([&image](std::uint8_t) { return openMedium(image); });
+        Disc disc(controller, 0, [] {});
+        layoutOf(DiscKind::Zsk)
+            .write(
+                disc,
+                [&](FormatCode) {
+                    return MachineDesign{FormatCode::Dsz, {}, records};
+                },
+                "A");
+        ASSERT_TRUE(controller.commit());
+    }
+
+    ASSERT_EQ(library.ReadDisc(), 0);
+    ASSERT_EQ(library.ReadFromDisc(0, "", fetched, ZSKDisc), 0);
+    // Five stops keep their numbers; DSZ has codes for no more, and the others are colour changes.
+    const Bytes qep = platform::readFile(fetched);
+    std::vector<int> types;
+    for (std::size_t at = 512 + 5; at + 5 < qep.size(); at += 5)
+        types.push_back(qep[at]);
+    std::vector<int> expected = {0, 2, 0, 23, 0, 24, 0, 25, 0, 26, 0, 27, 0, 28, 0, 2, 0, 2};
+    expected.resize(expected.size() + 300, 0);
+    EXPECT_EQ(types, expected);
 }
 
 TEST_F(Library, PutsTheDesignsExtentsIntoTheDiscsHeader) {

@@ -217,6 +217,67 @@ TEST(Convert, KeepsEachStateFromOneInterchangeFileToAnother) {
               (Records{{0, 10, 0}, {2, 10, 5}, {2, 10, 5}, {2, 20, 5}, {0, 30, 5}}));
 }
 
+TEST(Convert, TakesANeedleNamedBeforeTheFirstStitchForTheColourToStartWith) {
+    const struct {
+        const char* name;
+        std::size_t header;
+        const char* bytes;
+        Records records;
+    } cases[] = {
+        {"a.dsb",
+         512,
+         "E9 00 00  81 00 05  80 00 01  89 00 00  80 02 00  F8 00 00",
+         {{1, 5, 0}, {0, 6, 0}, {2, 6, 0}, {0, 6, -2}}},
+        {"a.u01",
+         256,
+         "C9 03 00  80 00 01  8A 00 00  80 00 01  F8 00 00",
+         {{1, 0, 3}, {0, 1, 3}, {2, 1, 3}, {0, 2, 3}}},
+        // The change before the end opens no block either.
+        {"a.ksm",
+         512,
+         "0 0 87  0 0 9B  0 0 98  0 1 80  0 0 9B  0 0 98  0 1 80  0 0 9B  0 0 93  0 0 88",
+         {{1, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {2, 1, 0}, {0, 1, 0}, {0, 2, 0}, {1, 2, 0}, {1, 2, 0}}},
+    };
+    for (const auto& [name, header, bytes, records] : cases) {
+        Bytes file(header);
+        append(file, hex(bytes));
+        EXPECT_EQ(imported(writeFile(name, file)), records) << name;
+        EXPECT_EQ(slice(home() / "in.qep", 103, 2), hex("02 00")) << name;
+    }
+}
+
+TEST(Convert, TakesTheNeedleToAColourChangeAsAJumpWouldGoThere) {
+    // Machines and readers of these formats stop at a colour-change record that moves.
+    const Path jumping = writeFile(
+        "jump/made.qep",
+        readFile(qepOf(
+            {{0, 10, 0}, {1, 20, -5}, {2, 20, -5}, {0, 21, -5}, {1, 321, -5}, {2, 321, -5}, {0, 322, -5}})));
+    const Path moving = qepOf({{0, 10, 0}, {2, 20, -5}, {0, 21, -5}, {2, 321, -5}, {0, 322, -5}});
+    const struct {
+        const char* name;
+        std::size_t offset;
+        const char* bytes;
+    } cases[] = {
+        {"a.dst", 515, "05 00 03  65 40 83  00 00 C3  01 00 03"},
+        {"a.dsb", 512, "80 00 0A  81 05 0A  88 00 00  80 00 01  81 00 2A"},
+        {"a.dsz", 512, "00 0A 80  05 0A 81  00 00 83  00 01 80  00 2A 81"},
+        {"a.10o", 0, "80 00 0A  90 05 0A  85 00 00  80 00 01  90 00 2A"},
+        {"a.u01", 256, "80 00 0A  81 05 0A  88 00 00"},
+        {"a.tap", 3, "05 00 03  65 40 83  00 00 C3"},
+        {"a.t01", 18, "05 00 03  65 40 83  00 00 C3"},
+        {"a.t03", 15, "80 00 0A  81 05 0A  88 00 00"},
+        {"a.t04", 15, "00 0A 80  05 0A 81  00 00 83"},
+        {"a.t05", 15, "00 0A 80  05 0A 81  00 00 83"},
+    };
+    for (const auto& [name, offset, bytes] : cases) {
+        ASSERT_EQ(ExportDesign(moving, home() / name, {}).code, 0) << name;
+        EXPECT_EQ(slice(home() / name, offset, hex(bytes).size()), hex(bytes)) << name;
+        // A long way is split as the same way in jumps would be, and the headers count the pieces.
+        ASSERT_EQ(ExportDesign(jumping, home() / "jump" / name, {}).code, 0) << name;
+        EXPECT_EQ(readFile(home() / name), readFile(home() / "jump" / name)) << name;
+    }
+}
+
 TEST(Convert, WritesTheInterchangeHeaderAndFindsTrims) {
     imported(writeFile("a.exp", hex("0A 00 00 EC")));
     EXPECT_EQ(asText(slice(home() / "in.qep", 0, 94)),

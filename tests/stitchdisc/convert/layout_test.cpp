@@ -44,29 +44,37 @@ Path sample() {
 }
 
 TEST(Layout, FillsEachFormatsHeader) {
-    const Bytes lines = text(
-        "LA:~temp.qe DSC.QEP\rST:      9\rCO:  2\r"
-        "+X:   82\r-X:   20\r+Y:   10\r-Y:   31\rAX:+   77\rAY:-   25\r ");
+    // The three-byte formats take the needle to the colour change with a jump of their own.
+    const auto lines = [](std::string_view steps) {
+        return text("LA:~temp.qe DSC.QEP\rST:     " + std::string(steps) +
+                    "\rCO:  2\r+X:   82\r-X:   20\r+Y:   10\r-Y:   31\rAX:+   77\rAY:-   25\r ");
+    };
     const struct {
         const char* name;
         std::size_t size;
         std::vector<Field> fields;
     } cases[] = {
-        {"a.dst", 539, {{0, lines}, {95, Bytes(404, ' ')}, {499, "E1 FF 0A 00 20"}, {511, "20  00 00 83"}}},
+        {"a.dst",
+         542,
+         {{0, lines("10")}, {95, Bytes(404, ' ')}, {499, "E1 FF 0A 00 20"}, {511, "20  00 00 83"}}},
         {"a.qep",
          557,
-         {{0, lines},
+         {{0, lines(" 9")},
           {95, "56 01 3B 01 F8 00 EE 00  02 00  0A 0 0 0  24 02 0 0  FF 00 00 FF FF FF 20"},
           {499, "E1 FF 0A 00  0 0 0 0 0 0 0 0  20  05 0 0 0 0  01 EC FF F6 FF"}}},
         {"a.qcd", 557, {{103, "02 00"}, {113, Bytes(6, ' ')}}},
         {"a.u01",
-         280,
+         283,
          {{0, Bytes(128, '0')},
-          {128, "14 00 0A 00 52 00 1F 00  0 0 0 0  08 0 0 0  0 0 0 0  CA 07 01 00 01"},
+          {128, "14 00 0A 00 52 00 1F 00  0 0 0 0  09 0 0 0  0 0 0 0  CA 07 01 00 01"},
           {153, Bytes(103)}}},
-        {"a.tap", 27, {{0, "00 00 83"}, {24, "00 00 F3"}}},
-        {"a.t03", 48, {{0, "04 0 0 0 0 0 0 0 0 0 0 0  81 00 00  A1 0A 14"}, {36, "F8 00 00"}}},
-        {"a.t04", 39, {{0, Bytes(12)}, {12, "81 00 00  0A 14 C1"}, {36, "00 00 90"}}},
+        {"a.tap", 30, {{0, "00 00 83"}, {12, "02 81 83  00 00 C3"}, {27, "00 00 F3"}}},
+        {"a.t03",
+         48,
+         {{0, "04 0 0 0 0 0 0 0 0 0 0 0  81 00 00  A1 0A 14"}, {24, "81 03 02  88 00 00"}, {39, "F8 00 00"}}},
+        {"a.t04",
+         42,
+         {{0, Bytes(12)}, {12, "81 00 00  0A 14 C1"}, {24, "03 02 81  00 00 83"}, {39, "00 00 90"}}},
         {"a.emd",
          74,
          {{0, text("JEMD0")}, {5, "0 0 0 0 0  66 00 29 00  02 00  09 0 0 0  0 0 0 0 0 0 0 0  E8 FF 0"}}},
@@ -293,6 +301,10 @@ TEST(Layout, CarriesTrimsStopsAndTheStartColour) {
 
     expectFields(converted(sample(), "b.dsb", {.BarudanStartColour = true}), {{512, "E9 00 00  A1 0A 14"}});
     EXPECT_EQ(platform::readFile(home() / "b.RGB"), hex("0 0 0 0  FF 00 00 0  FF FF FF 0"));
+    // Read back, the start colour is no change, and no block takes the entry that is kept for it.
+    EXPECT_EQ(
+        std::ranges::count(imported(home() / "b.dsb"), 2, [](const Record& record) { return record[0]; }), 1);
+    expectFields(home() / "in.qep", {{103, "02 00"}, {113, "FF 00 00  FF FF FF"}});
 }
 
 TEST(Layout, NamesAnShvDesignAfterItsFinalFile) {

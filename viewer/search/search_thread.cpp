@@ -55,7 +55,7 @@ void TLocalizarEmb::showProgress() {
     FoundCount += static_cast<int>(taken.files.size());
     results_.append(std::move(taken.files));
     if (taken.CurrentFolder)
-        emit searching("Procurando em: " + toText(*taken.CurrentFolder / ""));
+        emit searching("Procurando em: " + shownPath(*taken.CurrentFolder / ""));
 }
 
 void TLocalizarEmb::ShowSearchSummary() {

@@ -101,6 +101,30 @@ TEST_F(Browsing, LeadsFromAFolderToAPriceWithANeedleStop) {
     EXPECT_EQ(text("Hoop"), "4 x 6 cm");
 }
 
+TEST_F(Browsing, ListsInAReadersOrderAndOpensDesignsWhoseNamesAreNotUtf8) {
+    setenv("LC_ALL", "C", 1);
+    const Path latin1 = home() / "matrizes" / "CORA\xC7\xC3O.dst";  // as old media wrote it
+    writeDesign(latin1, {.stitches = 1234});
+    for (const char* name : {"Zebra.dst", "Índio.pes", "éguas.dst", "Árvore.pes", "bola.DST"})
+        writeDesign(Path("matrizes") / name);
+    start();
+    openFolders({"Pasta pessoal", "matrizes"});
+    const QString shown = QString::fromUtf8("CORA\uFFFD\uFFFDO.dst");
+    expectListed({"Árvore.pes", "bola.DST", shown, "éguas.dst", "Índio.pes", "Zebra.dst"});
+
+    clickOn(fileList(), shown);
+    EXPECT_EQ(context().design.FileName(), latin1);
+    EXPECT_EQ(text("EditPontos"), "1234");
+    EXPECT_EQ(text("EditFeleName"), shown.chopped(4));
+
+    openTab(Miniatura);
+    EXPECT_EQ(cell(0).FileName(), toText(home() / "matrizes/Árvore.pes"));
+    click(cell(2));
+    EXPECT_EQ(toPath(cell(2).FileName()), latin1);
+    EXPECT_EQ(text("LabelFileName"), toText(home()) + "/matrizes/" + shown);
+    EXPECT_EQ(text("EditPontos"), "1234");
+}
+
 TEST_F(Browsing, TheLimitsChooseWhatIsListedAndAreKept) {
     writeDesign("loja/grande.dst", {.width = 2000, .height = 1500});
     writeDesign("loja/em pé.dst", {.width = 1200, .height = 1700});

@@ -128,6 +128,13 @@ bool isUtf8(const Path& path) {
     return true;
 }
 
+Path nearestUtf8Folder(const Path& folder) {
+    Path nearest = folder;
+    while (!isUtf8(nearest) && nearest.has_relative_path())
+        nearest = nearest.parent_path();
+    return nearest;
+}
+
 QUrl fileAddress(const Path& path) {
     const QByteArray bytes = QByteArray::fromStdString(std::filesystem::absolute(path).native());
     return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);

@@ -29,6 +29,10 @@ QString shownText(const QString& text);
 /// False when the name holds a byte that is not UTF-8, which Qt's own file calls cannot reach.
 bool isUtf8(const Path& path);
 
+/// The nearest folder, from `folder` up, whose name is all UTF-8, so that Qt's file dialogs can open it:
+/// they list no other name, and quietly open some other folder in its place.
+Path nearestUtf8Folder(const Path& folder);
+
 /// A file: address of the path's bytes, percent-encoded, and the path of such an address.
 QUrl fileAddress(const Path& path);
 Path pathOfAddress(const QUrl& address);

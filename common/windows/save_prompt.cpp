@@ -10,7 +10,7 @@ namespace zandor {
 std::optional<Path> askWhereToSave(QWidget* owner, const Path& proposal, const FileKind& kind) {
     const Path folder = nearestUtf8Folder(proposal.parent_path());
     if (folder != proposal.parent_path())
-        showInformation(owner, {},
+        showInformation(owner, "Salvar como",
                         "A pasta " + shownPath(proposal.parent_path()) +
                             " não pode ser aberta na janela de salvar, pois o seu nome não está em UTF-8.\n"
                             "Escolha outra pasta para " +

@@ -279,5 +279,37 @@ TEST_F(Browsing, FoldersAreRenamedMovedAndDeletedWithoutReplacingAny) {
     EXPECT_EQ(context().folder.PathName(), home() / "loja/ocupada/");
 }
 
+TEST_F(Browsing, AFolderWhoseNameIsNotUtf8IsOpenedMovedAndRenamed) {
+    const Path latin1 = home() / "loja/CORA\xC7\xC3O";
+    writeDesign(latin1 / "a.dst");
+    std::filesystem::create_directories(home() / "loja/ocupada");
+    start();
+    openTab(Miniatura);
+    const QString shown = QString::fromUtf8("CORA\uFFFD\uFFFDO");
+    openFolders({"Pasta pessoal", "loja", shown});
+    expectListed({"a.dst"});
+    EXPECT_EQ(context().folder.PathName(), latin1 / "");
+
+    answerName("Renomear", shown);  // as it was proposed
+    choose(window(), "pmRenomearPasta");
+    EXPECT_TRUE(platform::folderExists(latin1));
+
+    QMimeData dragged;
+    dragged.setUrls({fileAddress(latin1)});
+    const QPoint target = placeOf(tree(), "ocupada");
+    QDragEnterEvent enter(target, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QDropEvent drop(target, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    dialogs.expectMessage("Mover a pasta \"" + shown + R"(" para "ocupada"?)", "Sim");
+    QApplication::sendEvent(tree().viewport(), &enter);
+    QApplication::sendEvent(tree().viewport(), &drop);
+    const Path moved = home() / "loja/ocupada/CORA\xC7\xC3O/";
+    ASSERT_TRUE(eventually([&] { return context().folder.PathName() == moved; }));
+
+    answerName("Renomear", "Coração");
+    choose(window(), "pmRenomearPasta");
+    EXPECT_EQ(context().folder.PathName(), home() / "loja/ocupada/Coração/");
+    expectListed({"a.dst"});
+}
+
 }  // namespace
 }  // namespace zandor::test

@@ -39,6 +39,8 @@ std::string describe(std::errc reason) {
             return "O nome não é válido nesta unidade";
         case std::errc::io_error:
             return "Erro de leitura ou gravação";
+        case std::errc::illegal_byte_sequence:
+            return "O nome não está em UTF-8, e a área de trabalho não o aceita";
         default:
             return std::make_error_code(reason).message();
     }

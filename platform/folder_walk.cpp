@@ -52,13 +52,23 @@ std::vector<Path> visitFiles(const Path& folder, const FolderVisitor& visitor, c
 
     visitor.enter(folder);
     std::vector<Path> subfolders;
+    std::vector<Path> wanted;
     while (const dirent* entry = stop.stop_requested() ? nullptr : readdir(listing.get())) {
         if (isFolder(descriptor, *entry)) {
             if (entry->d_name[0] != '.')
                 subfolders.push_back(folder / entry->d_name);
         } else if (visitor.wants(entry->d_name)) {
-            reportFile(descriptor, entry->d_name, visitor);
+            if (visitor.order)
+                wanted.emplace_back(entry->d_name);
+            else
+                reportFile(descriptor, entry->d_name, visitor);
         }
+    }
+    if (visitor.order) {
+        visitor.order(wanted);
+        for (auto file = wanted.begin(); file != wanted.end() && !stop.stop_requested(); ++file)
+            reportFile(descriptor, file->c_str(), visitor);
+        visitor.order(subfolders);
     }
     return subfolders;
 }

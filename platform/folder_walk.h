@@ -4,6 +4,7 @@
 #include <functional>
 #include <stop_token>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -23,6 +24,9 @@ struct FolderVisitor {
     std::function<bool(std::string_view name)> wants;
     /// A wanted regular file, or link to one, in the folder that was entered last.
     std::function<void(std::string_view name, const FileFacts& facts)> found;
+    /// Puts a folder's wanted files, and then its subfolders, in the order in which they are visited.
+    /// Without it, they come in the order of the file system.
+    std::function<void(std::vector<Path>& paths)> order;
 };
 
 /// Visits a folder's files and then, if asked to, its subfolders. It enters no hidden folder and no link

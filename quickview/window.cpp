@@ -141,7 +141,7 @@ void TftsEmb::SetPosition(int position) {
         return;
     FPosition = position;
     SetFileName(toText(PathName / toPath(FileLista[position])));
-    setWindowTitle(FFileName);
+    setWindowTitle(shownText(FFileName));
 }
 
 void TftsEmb::tsEmb1DblClick() {

@@ -64,7 +64,7 @@ Connection::~Connection() {
 void Connection::open() {
     if (isOpen())
         return;
-    const QString cannotOpen = "Não foi possível abrir o banco de dados " + toText(database_);
+    const QString cannotOpen = "Não foi possível abrir o banco de dados " + shownPath(database_);
     if (!platform::fileExists(database_) || !engineIsComplete(engine_))
         throw DatabaseError(cannotOpen);
     selectEngine(engine_, database_);

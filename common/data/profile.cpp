@@ -48,7 +48,7 @@ QByteArray reencodedJpeg(const Path& file) {
     const QImage image = QImage::fromData(QByteArrayView(content.data(), std::ssize(content)), "JPEG");
     QBuffer jpeg;
     if (image.isNull() || !image.save(&jpeg, "JPEG"))
-        throw DatabaseError("O arquivo não é uma imagem JPEG válida: " + toText(file));
+        throw DatabaseError("O arquivo não é uma imagem JPEG válida: " + shownPath(file));
     return jpeg.data();
 }
 
@@ -75,7 +75,7 @@ void TDME::AddEmitente() {
         Emitente_.post();
     } catch (const DatabaseError& error) {
         throw DatabaseError(
-            QString("%1\nCorrija a seção [profile] de %2").arg(error.what(), toText(source.path())));
+            QString("%1\nCorrija a seção [profile] de %2").arg(error.what(), shownPath(source.path())));
     }
 }
 

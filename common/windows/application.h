@@ -11,13 +11,14 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
-    /// The first command-line argument, or the empty text.
+    /// The first command-line argument, or the empty text. A file name in it keeps its bytes (toPath).
     static QString firstArgument();
 
     /// The last resort for an exception that no handler caught: an error box instead of an abort.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    QString firstArgument_;
     QTranslator stockTexts_;
 };
 

@@ -32,7 +32,7 @@ bool checkEngineFiles(QWidget* owner, const Common& folders, Connection& connect
     if (!engineIsComplete(engineFolder(folders))) {
         return refuse(owner,
                       "Arquivo do servidor de banco de dados não encontrado na pasta do sistema!\n\r" +
-                          toText(folders.InstallDir) + UnitConst::kLineBreak,
+                          shownPath(folders.InstallDir) + UnitConst::kLineBreak,
                       beforeMessage);
     }
     connection.SetClientLibrary(engineFolder(folders));

@@ -1,6 +1,11 @@
 #include "platform/desktop/regional.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <QCollator>
+
+#include "platform/desktop/qt_text.h"
 
 namespace zandor::platform {
 
@@ -32,6 +37,25 @@ QString formatDate(const QDateTime& time) {
 
 QString formatDateTime(const QDateTime& time) {
     return formatDate(time) + ' ' + time.time().toString(u"HH:mm:ss");
+}
+
+void sortByName(std::vector<Path>& paths) {
+    QCollator collator(regionalLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+
+    std::vector<std::pair<QCollatorSortKey, Path>> keyed;
+    keyed.reserve(paths.size());
+    for (Path& path : paths) {
+        QCollatorSortKey key = collator.sortKey(shownPath(path.stem()));
+        keyed.emplace_back(std::move(key), std::move(path));
+    }
+    // Names that the collator holds equal keep one order, that of their bytes.
+    std::ranges::sort(keyed, [](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    std::ranges::transform(keyed, paths.begin(), [](auto& entry) { return std::move(entry.second); });
 }
 
 }  // namespace zandor::platform

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
 
-// Numbers and dates are written the Brazilian way, whatever the machine's locale.
+#include "platform/files.h"
+
+// Numbers and dates are written, and names ordered, the Brazilian way, whatever the machine's locale.
 namespace zandor::platform {
 
 /// Decimal comma, no group separator.
@@ -26,5 +29,10 @@ QString formatDate(const QDateTime& time);
 
 /// "26/12/2026 13:05:09"
 QString formatDateTime(const QDateTime& time);
+
+/// By name as a Brazilian reader looks for it: "Árvore", "bola", "Índio", "Zebra". Accents and letter case
+/// only part names that are otherwise the same, "flor2" comes before "flor10", and the name without its
+/// extension decides, so that "rosa.dst" comes before "rosa 2.dst". Any thread may call it.
+void sortByName(std::vector<Path>& paths);
 
 }  // namespace zandor::platform

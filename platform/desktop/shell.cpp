@@ -1,10 +1,16 @@
 #include "platform/desktop/shell.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QProcess>
 
 #include "platform/desktop/qt_text.h"
 
@@ -20,8 +26,24 @@ QString absoluteText(const Path& file) {
 
 }  // namespace
 
+// QProcess would hand the arguments on as UTF-8, and so lose the bytes of a file name that is not.
 bool startProgram(const Path& program, const QStringList& arguments) {
-    return !program.empty() && QProcess::startDetached(toText(program), arguments);
+    if (program.empty())
+        return false;
+    std::vector<std::string> words{program.native()};
+    for (const QString& argument : arguments)
+        words.push_back(toPath(argument).native());
+    std::vector<char*> pointers;
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+
+    pid_t child = 0;
+    if (posix_spawnp(&child, words.front().c_str(), nullptr, nullptr, pointers.data(), environ) != 0)
+        return false;
+    // It runs on by itself; the waiting only keeps it from lingering as a zombie once it ends.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 bool openWithDesktop(const Path& file) {
@@ -43,7 +65,7 @@ void showInFileManager(const Path& file) {
     auto request =
         QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                        "org.freedesktop.FileManager1", "ShowItems");
-    request << QStringList{QUrl::fromLocalFile(absoluteText(file)).toString(QUrl::FullyEncoded)} << QString();
+    request << QStringList{fileAddress(file).toString(QUrl::FullyEncoded)} << QString();
     auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(request), QCoreApplication::instance());
     QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer, [answer, folder] {
         if (answer->isError())

@@ -8,7 +8,7 @@
 // Starting other programs. None of these waits, and none goes through a command shell.
 namespace zandor::platform {
 
-/// Answers whether the program started.
+/// Answers whether the program started. A file name among the arguments keeps its bytes (toText).
 bool startProgram(const Path& program, const QStringList& arguments);
 
 /// Hands a file or a web address to the program that the desktop has for it.

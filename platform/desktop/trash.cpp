@@ -79,7 +79,10 @@ void moveToAnyVolume(const Path& from, const Path& to) {
 void moveToTrash(const Path& path) {
     const Path origin = std::filesystem::absolute(path.has_filename() ? path : path.parent_path());
     if (!fileExists(origin) && !isOnHomeVolume(origin)) {
-        // A folder may be too large to carry home, so it goes to its own volume's trash.
+        // A folder may be too large to carry home, so it goes to its own volume's trash, through Qt, which
+        // takes names as UTF-8 only.
+        if (!isUtf8(origin))
+            throw FileError(origin, std::errc::illegal_byte_sequence);
         if (!QFile::moveToTrash(toText(origin)))
             throw FileError(origin, std::errc::permission_denied);
         return;

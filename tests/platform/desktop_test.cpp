@@ -36,6 +36,50 @@ TEST(Ansi, GivesEveryByteBack) {
     EXPECT_EQ(toAnsi("€ção✓"), "\x80\xE7\xE3o?");
 }
 
+TEST(FileNames, KeepEveryByteThroughAText) {
+    const struct {
+        const char* bytes;
+        const char* shown;  ///< as UTF-8
+    } cases[] = {
+        {"Coração.dst", "Coração.dst"},
+        {"CORA\xC7\xC3O.dst", "CORA\uFFFD\uFFFDO.dst"},                        // Latin-1
+        {"\xED\xB2\x80", "\uFFFD\uFFFD\uFFFD"},                                // a surrogate written as UTF-8
+        {"\xC0\xAF\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // overlong, too high
+        {"fim\xE2\x82", "fim\uFFFD\uFFFD"},                                    // cut short
+        {"\xF0\x90\x82\x80 \xF0\x9F\x8C\xB8", "\U00010080 \U0001F338"},        // pairs, one ending in DC80
+    };
+    for (const auto& [bytes, shown] : cases) {
+        const Path path = bytes;
+        EXPECT_EQ(toPath(toText(path)), path) << bytes;
+        EXPECT_EQ(fromBytes(toBytes(toText(path))), toText(path)) << bytes;
+        EXPECT_EQ(shownPath(path), QString::fromUtf8(shown)) << bytes;
+        EXPECT_EQ(shownText(toText(path)), QString::fromUtf8(shown)) << bytes;
+        EXPECT_EQ(isUtf8(path), std::string_view(bytes) == shown) << bytes;
+        EXPECT_EQ(pathOfAddress(fileAddress("/pasta" / path)), "/pasta" / path) << bytes;
+    }
+    EXPECT_EQ(fileAddress("/a b/CORA\xC7\xC3O.dst").toString(QUrl::FullyEncoded),
+              "file:///a%20b/CORA%C7%C3O.dst");
+}
+
+TEST(FileNames, OrderAsABrazilianReadsThemWhateverTheLocale) {
+    setenv("LC_ALL", "C", 1);
+    std::vector<Path> names = {"Zebra.dst",  "Índio.pes",  "flor10.pes", "éguas.pes",         "Bola.dst",
+                               "árvore.dst", "Arvore.pes", "flor2.dst",  "CORA\xC7\xC3O.dst", "coelho.dst"};
+    sortByName(names);
+    EXPECT_THAT(
+        names, testing::ElementsAre("Arvore.pes", "árvore.dst", "Bola.dst", "coelho.dst", "CORA\xC7\xC3O.dst",
+                                    "éguas.pes", "flor2.dst", "flor10.pes", "Índio.pes", "Zebra.dst"));
+}
+
+TEST(Shell, HandsAFileNameOnAsItsBytes) {
+    const RecordingProgram opener("xdg-open");
+    const Path design = home() / "CORA\xC7\xC3O.dst";
+    ASSERT_TRUE(openWithDesktop(design));
+    ASSERT_TRUE(eventually([&] { return !opener.arguments().empty(); }));
+    EXPECT_THAT(opener.arguments(), testing::ElementsAre(design.native()));
+    EXPECT_FALSE(startProgram("no-such-program-here", {}));
+}
+
 TEST(Shell, ShowsTheFolderWhenNoFileManagerAnswers) {
     const RecordingProgram opener("xdg-open");
     showInFileManager(home() / "-a \"b\"" / "rosa.dst");

@@ -134,14 +134,50 @@ TEST_F(Quickview, ShowsEachSlideForFourTicksUntilAKeyOrTheLastDesign) {
     EXPECT_EQ(window.FileName(), pathOf("d.PES"));
 }
 
+// Old media wrote names in Latin-1.
+constexpr char kLatin1Name[] = "CORA\xC7\xC3O.dst";
+
+TEST_F(Quickview, ShowsAndStepsThroughDesignsWhoseNamesAreNotUtf8) {
+    design(kLatin1Name);
+    window.FormShow(pathOf(kLatin1Name));
+    EXPECT_EQ(view.EDebug(), TtsEmb::Done);
+    EXPECT_FALSE(view.Bitmap().isNull());
+    EXPECT_EQ(window.Position(), 2);
+    EXPECT_EQ(window.windowTitle(), toText(home()) + QString::fromUtf8("/matrizes/CORA\uFFFD\uFFFDO.dst"));
+
+    press(Qt::Key_Right);
+    EXPECT_EQ(view.FileName(), pathOf("d.PES"));
+    press(Qt::Key_Left);
+    EXPECT_EQ(toPath(view.FileName()), home() / "matrizes" / kLatin1Name);
+    EXPECT_EQ(view.EDebug(), TtsEmb::Done);
+}
+
+TEST_F(Quickview, StepsInTheOrderOfABrazilianReaderWhateverTheLocale) {
+    setenv("LC_ALL", "C", 1);
+    for (const char* name : {"Zebra.dst", "Índio.pes", "éguas.dst", "Árvore.pes", "bola.DST"})
+        design(name);
+    window.FormShow(pathOf("Zebra.dst"));
+    press(Qt::Key_Home);
+    QStringList seen{view.FileName().section('/', -1)};
+    for (int step = 0; step < 8; ++step) {
+        press(Qt::Key_Right);
+        seen << view.FileName().section('/', -1);
+    }
+    EXPECT_EQ(seen, QStringList({"A.dst", "Árvore.pes", "b.pes", "bola.DST", "d.PES", "éguas.dst",
+                                 "Índio.pes", "Zebra.dst", "Zebra.dst"}));
+}
+
 TEST_F(Quickview, HandsTheDesignAndItsFolderToTheDesktop) {
     const RecordingProgram opener("xdg-open");
     const auto opened = [&opener](const Path& path) {
         return eventually([&] { return opener.arguments() == std::vector{path.string()}; });
     };
-    window.FormShow(pathOf("b.pes"));
-    QTest::mouseDClick(&view, Qt::LeftButton);
-    EXPECT_TRUE(opened(home() / "matrizes/b.pes"));
+    design(kLatin1Name);
+    for (const char* name : {"b.pes", kLatin1Name}) {
+        window.FormShow(pathOf(name));
+        QTest::mouseDClick(&view, Qt::LeftButton);
+        EXPECT_TRUE(opened(home() / "matrizes" / name));
+    }
     choose(window, "pmAbriLA");
     EXPECT_TRUE(opened(home() / "matrizes"));
 }
@@ -208,6 +244,17 @@ TEST(QuickviewProgram, ShowsAnExampleDesignStepsToTheNextAndEnds) {
     BackgroundProcess quickview(builtFile("quickview"), {examples[0]});
     screen.pressKeys(captionOf(examples[0]), {"F9", "Right"});
     screen.pressKeys(captionOf(examples[1]), {"Escape"});
+    EXPECT_EQ(quickview.awaitExit(), 0);
+}
+
+TEST(QuickviewProgram, OpensADesignWhoseNameIsNotUtf8) {
+    design(kLatin1Name);
+    const VirtualScreen screen;
+    // A QProcess hands its arguments on as UTF-8, so the shell makes the name's bytes.
+    BackgroundProcess quickview("sh",
+                                {"-c", R"sh(exec "$0" "$HOME/matrizes/$(printf 'CORA\307\303O.dst')")sh",
+                                 toText(builtFile("quickview"))});
+    screen.pressKeys(QString::fromUtf8("/matrizes/CORA\uFFFD\uFFFDO\\.dst$"), {"Escape"});
     EXPECT_EQ(quickview.awaitExit(), 0);
 }
 

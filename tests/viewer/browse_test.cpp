@@ -101,6 +101,30 @@ TEST_F(Browsing, LeadsFromAFolderToAPriceWithANeedleStop) {
     EXPECT_EQ(text("Hoop"), "4 x 6 cm");
 }
 
+TEST_F(Browsing, ListsInAReadersOrderAndOpensDesignsWhoseNamesAreNotUtf8) {
+    setenv("LC_ALL", "C", 1);
+    const Path latin1 = home() / "matrizes" / "CORA\xC7\xC3O.dst";  // as old media wrote it
+    writeDesign(latin1, {.stitches = 1234});
+    for (const char* name : {"Zebra.dst", "Índio.pes", "éguas.dst", "Árvore.pes", "bola.DST"})
+        writeDesign(Path("matrizes") / name);
+    start();
+    openFolders({"Pasta pessoal", "matrizes"});
+    const QString shown = QString::fromUtf8("CORA\uFFFD\uFFFDO.dst");
+    expectListed({"Árvore.pes", "bola.DST", shown, "éguas.dst", "Índio.pes", "Zebra.dst"});
+
+    clickOn(fileList(), shown);
+    EXPECT_EQ(context().design.FileName(), latin1);
+    EXPECT_EQ(text("EditPontos"), "1234");
+    EXPECT_EQ(text("EditFeleName"), shown.chopped(4));
+
+    openTab(Miniatura);
+    EXPECT_EQ(cell(0).FileName(), toText(home() / "matrizes/Árvore.pes"));
+    click(cell(2));
+    EXPECT_EQ(toPath(cell(2).FileName()), latin1);
+    EXPECT_EQ(text("LabelFileName"), toText(home()) + "/matrizes/" + shown);
+    EXPECT_EQ(text("EditPontos"), "1234");
+}
+
 TEST_F(Browsing, TheLimitsChooseWhatIsListedAndAreKept) {
     writeDesign("loja/grande.dst", {.width = 2000, .height = 1500});
     writeDesign("loja/em pé.dst", {.width = 1200, .height = 1700});
@@ -253,6 +277,38 @@ TEST_F(Browsing, FoldersAreRenamedMovedAndDeletedWithoutReplacingAny) {
     choose(window(), "pmExcluirPasta");
     EXPECT_TRUE(platform::fileExists(home() / ".local/share/Trash/files/nova/a.dst"));
     EXPECT_EQ(context().folder.PathName(), home() / "loja/ocupada/");
+}
+
+TEST_F(Browsing, AFolderWhoseNameIsNotUtf8IsOpenedMovedAndRenamed) {
+    const Path latin1 = home() / "loja/CORA\xC7\xC3O";
+    writeDesign(latin1 / "a.dst");
+    std::filesystem::create_directories(home() / "loja/ocupada");
+    start();
+    openTab(Miniatura);
+    const QString shown = QString::fromUtf8("CORA\uFFFD\uFFFDO");
+    openFolders({"Pasta pessoal", "loja", shown});
+    expectListed({"a.dst"});
+    EXPECT_EQ(context().folder.PathName(), latin1 / "");
+
+    answerName("Renomear", shown);  // as it was proposed
+    choose(window(), "pmRenomearPasta");
+    EXPECT_TRUE(platform::folderExists(latin1));
+
+    QMimeData dragged;
+    dragged.setUrls({fileAddress(latin1)});
+    const QPoint target = placeOf(tree(), "ocupada");
+    QDragEnterEvent enter(target, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QDropEvent drop(target, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    dialogs.expectMessage("Mover a pasta \"" + shown + R"(" para "ocupada"?)", "Sim");
+    QApplication::sendEvent(tree().viewport(), &enter);
+    QApplication::sendEvent(tree().viewport(), &drop);
+    const Path moved = home() / "loja/ocupada/CORA\xC7\xC3O/";
+    ASSERT_TRUE(eventually([&] { return context().folder.PathName() == moved; }));
+
+    answerName("Renomear", "Coração");
+    choose(window(), "pmRenomearPasta");
+    EXPECT_EQ(context().folder.PathName(), home() / "loja/ocupada/Coração/");
+    expectListed({"a.dst"});
 }
 
 }  // namespace

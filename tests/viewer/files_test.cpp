@@ -236,6 +236,32 @@ TEST_F(ViewerFiles, ACopyTakesTheColoursUnderItsOwnName) {
     choose(window(), "Cpiararquivo1");
 }
 
+TEST_F(ViewerFiles, CopiesAndDeletesADesignWhoseNameIsNotUtf8) {
+    const Path latin1 = shop / "CORA\xC7\xC3O.DST";
+    std::filesystem::rename(rose, latin1);
+    std::filesystem::rename(colours, shop / "CORA\xC7\xC3O.rgb");
+    std::filesystem::create_directory(home() / "copias");
+    start(latin1);
+    copyAs(home() / "copias/coracao");
+    EXPECT_THAT(namesIn(home() / "copias"), ElementsAre("coracao.DST", "coracao.rgb"));
+    EXPECT_EQ(readText(home() / "copias/coracao.DST"), readText(latin1));
+    EXPECT_EQ(readText(home() / "copias/coracao.rgb"), "rose");
+
+    // Taken as it is proposed, the name keeps its bytes.
+    dialogs.expect("Salvar Cópia do Arquivo", [&](QDialog& dialog) {
+        EXPECT_EQ(textOf(dialog, "fileNameEdit"), toText(latin1.filename()));
+        static_cast<QFileDialog&>(dialog).setDirectory(toText(home() / "copias"));
+        dialog.accept();
+    });
+    choose(window(), "Cpiararquivo1");
+    EXPECT_EQ(readText(home() / "copias" / latin1.filename()), readText(latin1));
+
+    dialogs.expectMessage(QString::fromUtf8("\"CORA\uFFFD\uFFFDO.DST\""), "Sim");
+    choose(window(), "Deletar1");
+    EXPECT_FALSE(platform::fileExists(latin1));
+    EXPECT_TRUE(platform::fileExists(trash / latin1.filename()));
+}
+
 TEST_F(ViewerFiles, DeletingAsksAndGoesToTheTrash) {
     start(rose);
     ASSERT_TRUE(eventually([&] { return listed() == 1; }));

@@ -193,6 +193,21 @@ TEST_F(ViewerMail, HoldsOnlyWhatWasChosenForThatRecipient) {
     EXPECT_THAT(mail.html(), HasSubstr("Valor unitário</td>\r\n<td width=\"40\" >Cor</td>"));
 }
 
+TEST_F(ViewerMail, SendsADesignWhoseNameIsNotUtf8UnderTheNameItShows) {
+    const MailServer server;
+    open(server);
+    const Path latin1 = writeDesign("loja/CORA\xC7\xC3O.dst", {.stitches = 4321});
+    writeFile("loja/CORA\xC7\xC3O.rgb", "cores");
+    select(latin1);
+
+    const ReceivedMail mail = sendTo(server, {"ChArquivo"});
+    EXPECT_THAT(outlineOf(mail),
+                testing::IsSupersetOf({" application/dst attachment CORA\uFFFD\uFFFDO.dst",
+                                       " application/rgb attachment CORA\uFFFD\uFFFDO.RGB"}));
+    EXPECT_EQ(mail.parts.at(mail.parts.size() - 2).content, readText(latin1));
+    EXPECT_EQ(mail.parts.back().content, "cores");
+}
+
 TEST_F(ViewerMail, LetsNoInputAddAHeaderOrMarkup) {
     const MailServer server;
     open(server);

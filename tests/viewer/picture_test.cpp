@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLineEdit>
@@ -80,6 +81,23 @@ TEST_F(ViewerPicture, IsSavedAsJpegWholeOrNotAtAll) {
     const FullDisk full(1000);
     choose(window(), "Salvararquivodeimagem1");
     EXPECT_THAT(namesIn(home() / "loja"), testing::ElementsAre("flor.v2.jpg", "flor.v2.pes"));
+}
+
+TEST_F(ViewerPicture, IsSavedBesideADesignWhoseFolderAndNameAreNotUtf8) {
+    const Path folder = home() / "loja/CORA\xC7\xC3O";
+    start(writeDesign(folder / "flor\xE7.pes"));
+    // Qt's dialog can neither show that folder nor go into it.
+    dialogs.expectMessage(
+        QString::fromUtf8("A pasta ") + toText(home()) +
+        QString::fromUtf8("/loja/CORA\uFFFD\uFFFDO não pode ser aberta na janela de salvar, "
+                          "pois o seu nome não está em UTF-8.\nEscolha outra pasta para "
+                          "flor\uFFFD.jpg."));
+    dialogs.expect("Salvar como", [&](QDialog& dialog) {
+        EXPECT_EQ(static_cast<QFileDialog&>(dialog).directory().absolutePath(), toText(home() / "loja"));
+        dialog.accept();
+    });
+    choose(window(), "Salvararquivodeimagem1");
+    EXPECT_THAT(namesIn(home() / "loja"), testing::Contains("flor\xE7.jpg"));
 }
 
 class ViewerQuote : public ViewerTest {

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest/qtestmouse.h>
@@ -154,6 +155,28 @@ TEST_F(ViewerSearch, ARowTellsOfItsFileAndStandsForIt) {
 
     select(writeDesign("outra.pes"));
     EXPECT_ANY_THROW(choose(window(), "pmAbriLA"));
+}
+
+TEST_F(ViewerSearch, FindsDesignsWhoseNamesAreNotUtf8AndListsAFoldersInAReadersOrder) {
+    const Path latin1 = writeDesign(shop / "flores" / "CORA\xC7\xC3O.dst");
+    for (const char* name : {"flores/Zebra.dst", "flores/éguas.dst", "flores/coelho.pes", "Árvore.pes"})
+        writeDesign(shop / name);
+    openTab();
+    pickFolder(shop);
+    search();
+    const QString shown = QString::fromUtf8("CORA\uFFFD\uFFFDO.dst");
+    EXPECT_THAT(names(),
+                ElementsAre("Árvore.pes", "coelho.pes", shown, "éguas.dst", "Rosa.DST", "Zebra.dst"));
+
+    typeInto(window(), "eNome", "cora");
+    search();
+    ASSERT_THAT(names(), ElementsAre(shown));
+    EXPECT_EQ(cell(0, 1), toText(shop / "flores/"));
+    clickRow(0);
+    EXPECT_EQ(context().design.FileName(), latin1);
+    choose(window(), "pmCopiarEnderecoPesquisa");
+    EXPECT_EQ(QApplication::clipboard()->text(), toText(shop / "flores/") + shown);
+    EXPECT_EQ(pathOfAddress(QApplication::clipboard()->mimeData()->urls().value(0)), latin1);
 }
 
 TEST_F(ViewerSearch, AStoppedSearchLeavesTheNextOneAlone) {

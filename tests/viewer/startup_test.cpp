@@ -69,6 +69,21 @@ TEST_F(ViewerStart, TheBuiltProgramRunsOnceAndShowsItsArgument) {
     EXPECT_THAT(placement.text("MainForm", "LMDShellFolder.RootFolder"), testing::HasSubstr("Exemplos"));
 }
 
+TEST_F(ViewerStart, TheBuiltProgramOpensADesignWhoseNameIsNotUtf8AndKeepsItsFolder) {
+    const Path folder = home() / "CORA\xC7\xC3O";  // as old media wrote it
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(folders.CommonDataDir / "Exemplos/Mandala.dst", folder / "CORA\xC7\xC3O.dst");
+    const VirtualScreen screen;
+    // A QProcess hands its arguments on as UTF-8, so the shell makes the name's bytes.
+    BackgroundProcess viewer("sh",
+                             {"-c", R"sh(exec "$0" "$HOME/$(printf 'CORA\307\303O/CORA\307\303O.dst')")sh",
+                              toText(builtFile("stitchview"))});
+    screen.pressKeys(kCaption, {"alt+F4"});
+    EXPECT_EQ(viewer.awaitExit(), 0);
+    const platform::IniFile placement(folders.UserDataDir / "stitchview.ini");
+    EXPECT_EQ(placement.text("MainForm", "LMDShellFolder.RootFolder"), (folder / "").native());
+}
+
 TEST_F(ViewerStart, TheBuiltProgramStartsAgainAfterACrashAndKnowsTheDiagnosticWord) {
     const VirtualScreen screen;
     BackgroundProcess crashing(builtFile("stitchview"));

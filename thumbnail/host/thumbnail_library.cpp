@@ -1,21 +1,21 @@
 #include "thumbnail/host/thumbnail_library.h"
 
-#include <QLibrary>
-
-#include "platform/desktop/qt_text.h"
 #include "platform/folders.h"
+#include "platform/shared_library.h"
 
 namespace zandor {
 namespace {
 
+// Not through QLibrary, which takes a name as UTF-8 only, and the program's folder may have another.
 auto factoryIn(const Path& file) {
-    // A bare name would be looked for along the system's library path.
-    QLibrary library(toText(std::filesystem::absolute(file)));
-    library.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-    const QFunctionPointer factory = library.resolve("createStitchThumb");
-    if (factory == nullptr)
-        throw ThumbnailLibraryError(library.errorString().toStdString());
-    return reinterpret_cast<decltype(&createStitchThumb)>(factory);
+    try {
+        platform::SharedLibrary library(file);
+        auto* factory = library.function<decltype(createStitchThumb)>("createStitchThumb");
+        library.keepLoaded();  // its controls live until the end
+        return factory;
+    } catch (const std::runtime_error& error) {
+        throw ThumbnailLibraryError(error.what());
+    }
 }
 
 }  // namespace

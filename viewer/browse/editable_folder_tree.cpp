@@ -21,7 +21,7 @@ namespace {
 constexpr char kCaption[] = "Pasta";
 
 QString quotedName(const Path& folder) {
-    return '"' + toText(folder.has_filename() ? folder.filename() : folder) + '"';
+    return '"' + shownPath(folder.has_filename() ? folder.filename() : folder) + '"';
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ std::optional<Path> EditableFolderTree::askName(const QString& caption, const QS
     if (!confirmed || name.isEmpty())
         return std::nullopt;
     if (name.contains('/') || name == "." || name == "..")
-        throw std::invalid_argument("Nome de pasta inválido: " + name.toStdString());
+        throw std::invalid_argument("Nome de pasta inválido: " + shownText(name).toStdString());
     return toPath(name);
 }
 
@@ -84,8 +84,9 @@ void EditableFolderTree::makeFolderIn(const Path& parent) {
 }
 
 void EditableFolderTree::rename(const Path& folder) {
-    if (const auto name = askName(rename_->text(), toText(folder.filename()));
-        name && *name != folder.filename())
+    // A name with bytes that are not UTF-8 is offered as it shows; taken as it stands, it is no new name.
+    if (const auto name = askName(rename_->text(), shownPath(folder.filename()));
+        name && *name != folder.filename() && shownPath(*name) != shownPath(folder.filename()))
         move(folder, folder.parent_path() / *name);
 }
 
@@ -116,7 +117,7 @@ void EditableFolderTree::move(const Path& from, const Path& to) {
 
 void EditableFolderTree::startDrag(Qt::DropActions /*supported*/) {
     auto* content = new QMimeData;
-    content->setUrls({QUrl::fromLocalFile(toText(folders().pathOf(currentIndex())))});
+    content->setUrls({fileAddress(folders().pathOf(currentIndex()))});
     auto* drag = new QDrag(this);
     drag->setMimeData(content);
     drag->exec(Qt::CopyAction | Qt::MoveAction);
@@ -125,7 +126,7 @@ void EditableFolderTree::startDrag(Qt::DropActions /*supported*/) {
 /// Nothing unless a folder is being dragged over a folder into which it can go.
 std::optional<Path> EditableFolderTree::folderDroppedBy(const QDropEvent& event) const {
     const Path target = folders().pathOf(indexAt(event.position().toPoint()));
-    const Path folder = toPath(event.mimeData()->urls().value(0).toLocalFile());
+    const Path folder = pathOfAddress(event.mimeData()->urls().value(0));
     if (target.empty() || !folder.has_filename() || !platform::folderExists(folder) ||
         isWithin(target, folder) || target == folder.parent_path())
         return std::nullopt;

@@ -80,7 +80,7 @@ int FolderListing::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant FolderListing::data(const QModelIndex& index, int role) const {
-    return role == Qt::DisplayRole ? toText(at(index.row()).filename()) : QVariant();
+    return role == Qt::DisplayRole ? shownPath(at(index.row()).filename()) : QVariant();
 }
 
 // On the task's thread.

@@ -7,9 +7,9 @@
 
 #include "common/folders.h"
 #include "platform/desktop/qt_text.h"
+#include "platform/desktop/regional.h"
 #include "platform/folder_list.h"
 #include "viewer/art/icons.h"
-#include "viewer/model/design_files.h"
 
 namespace zandor {
 namespace {
@@ -131,7 +131,9 @@ FolderModel::Node* FolderModel::nearestRoot(const Path& folder) const {
 
 void FolderModel::read(Node& node, const Path& alsoShown) {
     node.isRead = true;
-    if (platform::folderExists(node.path))
+    // Qt's watcher takes names as UTF-8 only, so a folder with another name is read again only when the
+    // user asks for it.
+    if (platform::folderExists(node.path) && isUtf8(node.path))
         watcher_.addPath(toText(node.path));
 
     const std::vector<Path> listed = platform::subfoldersOf(node.path);
@@ -147,10 +149,10 @@ void FolderModel::read(Node& node, const Path& alsoShown) {
     }
 
     std::vector<Path> sorted(shown.begin(), shown.end());
-    sortByName(sorted);
+    platform::sortByName(sorted);
     for (int row = 0; const Path& path : sorted) {
         if (row == node.rowCount() || node.nodeIn(row).path != path)
-            node.insertRow(row, new Node(path, toText(path.filename()), folderIcon_));
+            node.insertRow(row, new Node(path, shownPath(path.filename()), folderIcon_));
         ++row;
     }
 }

@@ -81,7 +81,7 @@ QWidget* ThumbnailTab::newSplitter(FormStorage& storage) {
 QLayout* ThumbnailTab::newBottomLine(const CurrentDesign& design) {
     auto* path = named<PathLabel>("LabelFileName");
     connect(&design, &CurrentDesign::FileNameChanged, path,
-            [path, &design] { path->setText(toText(design.FileName())); });
+            [path, &design] { path->setText(shownPath(design.FileName())); });
 
     auto* line = new QHBoxLayout;
     line->addWidget(btnFoldeMiniatura);

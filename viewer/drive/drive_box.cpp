@@ -15,7 +15,7 @@ using platform::Volume;
 
 QString captionOf(const Volume& drive) {
     // The desktop names the mount folder after the volume's label.
-    return toText(drive.root.has_filename() ? drive.root.filename() : drive.root);
+    return shownPath(drive.root.has_filename() ? drive.root.filename() : drive.root);
 }
 
 /// With its links followed as far as it exists.
@@ -32,7 +32,8 @@ Path resolved(const Path& path) {
 Path folderOnDrive(const Path& root, const QString& text) {
     Path folder = (root / toPath(text.trimmed().replace('\\', '/')).relative_path()).lexically_normal();
     if (*resolved(folder).lexically_relative(resolved(root)).begin() == "..")
-        throw std::invalid_argument("A pasta não fica na unidade escolhida: " + text.toStdString());
+        throw std::invalid_argument("A pasta não fica na unidade escolhida: " +
+                                    shownText(text).toStdString());
     return folder;
 }
 
@@ -65,7 +66,8 @@ void DriveBox::listDrives() {
     clear();
     for (const Volume& drive : drives_) {
         addItem(viewerIcon(drive.kind == DriveKind::Removable ? "drive" : "computer"), captionOf(drive));
-        setItemData(count() - 1, "<nobr>" + toText(drive.root).toHtmlEscaped() + "</nobr>", Qt::ToolTipRole);
+        setItemData(count() - 1, "<nobr>" + shownPath(drive.root).toHtmlEscaped() + "</nobr>",
+                    Qt::ToolTipRole);
     }
     const auto chosen = std::ranges::find(drives_, root_, &Volume::root);
     setCurrentIndex(chosen == drives_.end() ? 0 : static_cast<int>(chosen - drives_.begin()));

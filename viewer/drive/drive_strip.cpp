@@ -42,7 +42,7 @@ void DriveStrip::addCell(int index, QWidget& row) {
 
     TEmbThumbnail* picture = &cell->picture();
     picture->setObjectName("Emb__" + QString::number(index));
-    picture->setToolTip("<nobr>" + toText(design).toHtmlEscaped() + "</nobr>");
+    picture->setToolTip("<nobr>" + shownPath(design).toHtmlEscaped() + "</nobr>");
     picture->setContextMenuPolicy(Qt::CustomContextMenu);
     picture->loadInBackground(toText(design));
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include "common/windows/messages.h"
 #include "common/windows/widgets.h"
@@ -85,7 +86,11 @@ void FileCommands::copyAs() {
 }
 
 void FileCommands::copyPath() {
-    QGuiApplication::clipboard()->setText(toText(context_.design.FileName()));
+    // Text cannot carry a byte that is not UTF-8, so the address goes along in full.
+    auto* address = new QMimeData;
+    address->setText(shownPath(context_.design.FileName()));
+    address->setUrls({fileAddress(context_.design.FileName())});
+    QGuiApplication::clipboard()->setMimeData(address);
 }
 
 void FileCommands::deleteDesign() {

@@ -46,7 +46,7 @@ RenameBox::RenameBox(CurrentDesign& design)
 }
 
 QString RenameBox::currentName() const {
-    return toText(design_.FileName().stem());
+    return shownPath(design_.FileName().stem());
 }
 
 void RenameBox::showName() {

@@ -51,13 +51,13 @@ void PrepareMailImage(const ViewerContext& context, MailOrder& order) {
 
 /// A ".dst" file holds no colours, so its colour file goes along, and a note says which is which.
 void attachDesign(const Path& design, MailOrder& order) {
-    order.MailAttachments = {{design, toText(design.filename())}};
+    order.MailAttachments = {{design, shownPath(design.filename())}};
     if (platform::upperExtension(design) != ".DST")
         return;
 
     order.text.MailFilesNote = "Sobre os arquivos<br>.DST Arquivo de bordado.";
     if (const auto colours = platform::findSideFile(design, ".RGB")) {
-        order.MailAttachments.push_back({*colours, toText(design.filename().replace_extension(".RGB"))});
+        order.MailAttachments.push_back({*colours, shownPath(design.filename().replace_extension(".RGB"))});
         order.text.MailFilesNote += "<br>.RGB Arquivo de cores Zandor, contém as cores dos arquivo .DST.";
     }
 }

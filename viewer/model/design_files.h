@@ -8,9 +8,6 @@
 
 namespace zandor {
 
-/// By name as a person reads it: letter case and accents aside, and "flor2" before "flor10".
-void sortByName(std::vector<Path>& paths);
-
 /// The entries of `folder` that pass `filter` (ViewerConfig::FileFilter()) in any letter case, sorted by
 /// name. A folder that cannot be listed has none. Any thread may call it.
 std::vector<Path> listDesigns(const Path& folder, const QString& filter);

@@ -11,7 +11,7 @@ DesignSheet sheetOfCurrentDesign(const ViewerContext& context, QSize box, Length
     const DesignPicture picture = RenderDesignPicture(context, box);
     const DesignFacts& facts = context.design.facts().value();
     const auto tenthsPerUnit = static_cast<double>(unit);
-    return {.Arquivo = sheetText(toText(context.design.FileName().filename()), DesignSheet::kArquivoSize),
+    return {.Arquivo = sheetText(shownPath(context.design.FileName().filename()), DesignSheet::kArquivoSize),
             .IMG = picture.image,
             .Pontos = facts.stitches,
             .Troca = facts.BlockCount(),

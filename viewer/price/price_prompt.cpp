@@ -37,8 +37,8 @@ TfDefinirPreco::TfDefinirPreco(QWidget* parent)
 }
 
 std::optional<double> TfDefinirPreco::AskDesignPrice(const Path& design, double proposal) {
-    EditNomeArquivo->setText(toText(design.filename()));
-    EditCaminho->setText(toText(design.parent_path() / ""));
+    EditNomeArquivo->setText(shownPath(design.filename()));
+    EditCaminho->setText(shownPath(design.parent_path() / ""));
     EditPreco->setText(platform::formatTwoDecimals(proposal));
     EditPreco->selectAll();
     EditPreco->setFocus();

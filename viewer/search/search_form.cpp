@@ -146,7 +146,7 @@ void SearchForm::keyPressEvent(QKeyEvent* event) {
 
 void SearchForm::chooseFolder() {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, "Selecionar Pasta", folder_.empty() ? QDir::homePath() : toText(folder_));
+        this, "Selecionar Pasta", folder_.empty() ? QDir::homePath() : toText(nearestUtf8Folder(folder_)));
     folder_ = toPath(chosen);
     PathPesq->setText(chosen.isEmpty() ? kWholeComputer : chosen);
 }

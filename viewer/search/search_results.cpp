@@ -22,8 +22,8 @@ struct Column {
 };
 
 constexpr Column kColumns[] = {
-    {"Nome", 200, [](const FoundFile& file) { return QString::fromStdString(file.FoundName); }},
-    {"Diretório", 200, [](const FoundFile& file) { return toText(*file.FoundFolder / ""); }},
+    {"Nome", 200, [](const FoundFile& file) { return shownPath(file.FoundName); }},
+    {"Diretório", 200, [](const FoundFile& file) { return shownPath(*file.FoundFolder / ""); }},
     {"Tamanho", 60, [](const FoundFile& file) { return QString::number(file.facts.size) + " bytes"; },
      Qt::AlignRight},
     {"Criando em", 112,

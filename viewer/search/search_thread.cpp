@@ -1,6 +1,7 @@
 #include "viewer/search/search_thread.h"
 
 #include "platform/desktop/qt_text.h"
+#include "platform/desktop/regional.h"
 
 namespace zandor {
 namespace {
@@ -27,7 +28,8 @@ void TLocalizarEmb::Execute(const std::stop_token& stop) {
     platform::lowerThreadPriority();
     const platform::FolderVisitor visitor{std::bind_front(&TLocalizarEmb::ShowSearchFolder, this),
                                           NameTest(query_),
-                                          std::bind_front(&TLocalizarEmb::AddFoundFile, this)};
+                                          std::bind_front(&TLocalizarEmb::AddFoundFile, this),
+                                          [](std::vector<Path>& paths) { platform::sortByName(paths); }};
     platform::walkFolders(query_.Folder.empty() ? "/" : query_.Folder, query_.Recursive, visitor, stop);
 
     const auto finish = [this] {
@@ -55,7 +57,7 @@ void TLocalizarEmb::showProgress() {
     FoundCount += static_cast<int>(taken.files.size());
     results_.append(std::move(taken.files));
     if (taken.CurrentFolder)
-        emit searching("Procurando em: " + toText(*taken.CurrentFolder / ""));
+        emit searching("Procurando em: " + shownPath(*taken.CurrentFolder / ""));
 }
 
 void TLocalizarEmb::ShowSearchSummary() {

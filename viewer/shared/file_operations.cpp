@@ -17,12 +17,12 @@ namespace {
 constexpr char kCaption[] = "Tarvo Zandor Viewer";
 
 QString quotedName(const Path& file) {
-    return '"' + toText(file.filename()) + '"';
+    return '"' + shownPath(file.filename()) + '"';
 }
 
 bool mayReplace(const Path& file, QWidget* owner) {
     return askYesOrNo(owner, kCaption,
-                      "Já existe o arquivo " + quotedName(file) + " em " + toText(file.parent_path()) +
+                      "Já existe o arquivo " + quotedName(file) + " em " + shownPath(file.parent_path()) +
                           ".\nDeseja substituí-lo?");
 }
 
@@ -131,7 +131,7 @@ void FileOperationCopy(const Path& design, const Path& target, TFormMSGCopy& not
 
 bool FileOperationDelete(const Path& file, QWidget* owner) {
     if (!askYesOrNo(owner, kCaption,
-                    "Deseja enviar o arquivo " + quotedName(file) + " de " + toText(file.parent_path()) +
+                    "Deseja enviar o arquivo " + quotedName(file) + " de " + shownPath(file.parent_path()) +
                         " para a lixeira?"))
         return false;
     platform::moveToTrash(file);

@@ -5,6 +5,7 @@
 #include <QSplitter>
 
 #include "common/folders.h"
+#include "platform/desktop/qt_text.h"
 
 namespace zandor {
 namespace {
@@ -89,14 +90,14 @@ void FormStorage::keepPlacement(QWidget& window) {
 void FormStorage::restore() const {
     for (const Value& value : values_) {
         if (const auto text = file_.find(section_, value.key))
-            value.put(QString::fromStdString(*text));
+            value.put(fromBytes(*text));
     }
 }
 
 void FormStorage::save() {
     std::vector<platform::IniFile::Entry> entries;
     for (const Value& value : values_)
-        entries.push_back({value.key, value.get().toStdString()});
+        entries.push_back({value.key, toBytes(value.get())});
     try {
         file_.write(section_, entries);
     } catch (const FileError&) {

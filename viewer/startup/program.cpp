@@ -21,9 +21,9 @@ bool isDiagnosticWord(const QString& argument) {
 
 void showFolders(const Common& folders) {
     showInformation(nullptr, "",
-                    "Pasta do aplicativo: " + toText(folders.InstallDir) + UnitConst::kLineBreak +
-                        "Pasta de dados do aplicativo: " + toText(folders.CommonDataDir) +
-                        UnitConst::kLineBreak + "Pasta do usuário: " + toText(folders.UserDataDir));
+                    "Pasta do aplicativo: " + shownPath(folders.InstallDir) + UnitConst::kLineBreak +
+                        "Pasta de dados do aplicativo: " + shownPath(folders.CommonDataDir) +
+                        UnitConst::kLineBreak + "Pasta do usuário: " + shownPath(folders.UserDataDir));
 }
 
 int runAsOnlyCopy(ThumbnailLibrary& thumbnails, const QString& argument) {

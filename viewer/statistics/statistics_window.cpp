@@ -108,7 +108,7 @@ void TFormEstatistica::addLengthRow(QGridLayout& grid, const QString& label, con
 
 void TFormEstatistica::btnLeArquivoClick() {
     const QString design = currentDesign_();
-    fileName_->setText(design);
+    fileName_->setText(shownText(design));
     otherFormat_ = typeByExtension(toPath(design)) == eNone;
     // Whether or not it can be read, the previous design's figures must not stand under this one's name.
     clearFigures();

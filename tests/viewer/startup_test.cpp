@@ -1,3 +1,5 @@
+#include <QListView>
+
 #include "platform/ini_file.h"
 #include "tests/support/locations.h"
 #include "tests/support/virtual_screen.h"
@@ -29,6 +31,29 @@ TEST_F(ViewerStart, EndsWithoutTheThumbnailControl) {
     // No library lies beside this test program.
     dialogs.expectMessage("Problema no registro do aplicativo! A inicialização será abortada.");
     EXPECT_NE(runStitchview(""), 0);
+}
+
+TEST_F(ViewerStart, TheFirstStartListsEveryExampleThatTheInstallationBrings) {
+    const Path examples = folders.CommonDataDir / "Exemplos";
+    QStringList designs;
+    for (const auto& entry : std::filesystem::directory_iterator(examples)) {
+        // Colour side files are never listed.
+        if (platform::upperExtension(entry.path()) != ".RGB")
+            designs << toText(entry.path().filename());
+    }
+    designs.sort();
+    ASSERT_FALSE(designs.isEmpty());
+
+    start(examples / designs.front().toStdString());
+    const QAbstractItemModel& files = *child<QListView>(window(), "FileListBox").model();
+    const auto listed = [&] {
+        QStringList names;
+        for (int row = 0; row < files.rowCount(); ++row)
+            names << files.index(row, 0).data().toString();
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(eventually([&] { return listed() == designs; })) << listed().join(' ').toStdString();
 }
 
 TEST_F(ViewerStart, ReportsAnIncompleteProfileAndGoesOn) {

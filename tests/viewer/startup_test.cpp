@@ -111,5 +111,23 @@ TEST_F(ViewerStart, TheBuiltProgramStartsAgainAfterACrashAndKnowsTheDiagnosticWo
     EXPECT_EQ(next.awaitExit(), 0);
 }
 
+TEST_F(ViewerStart, TheBuiltProgramEndsPlainlyWithoutADesktop) {
+    for (const std::string display : {"", ":4711"}) {  // none, and one that nobody serves
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        if (!display.empty())
+            environment.insert("DISPLAY", QString::fromStdString(display));
+        QProcess viewer;
+        viewer.setProcessEnvironment(environment);
+        viewer.start(toText(builtFile("stitchview")));
+        ASSERT_TRUE(viewer.waitForFinished(std::chrono::milliseconds(kPatience).count())) << display;
+        EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit) << display;
+        EXPECT_EQ(viewer.exitCode(), 1) << display;
+        EXPECT_THAT(viewer.readAllStandardError().toStdString(),
+                    testing::HasSubstr("stitchview: needs a desktop session"));
+    }
+}
+
 }  // namespace
 }  // namespace zandor::test

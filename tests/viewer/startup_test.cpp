@@ -102,11 +102,8 @@ TEST_F(ViewerStart, TheBuiltProgramStartsAgainAfterACrashAndKnowsTheDiagnosticWo
     crashing.awaitExit();
 
     BackgroundProcess next(builtFile("stitchview"), {"--folders"});
-    // A box without a caption goes by the program's name.
-    ASSERT_TRUE(eventually([&] {
-        return screen.xdotool({"getactivewindow", "getwindowname"}) == "stitchview";
-    }));
-    screen.xdotool({"key", "Return"});
+    // The folders' box has no caption, where the toolkit would put the program's name.
+    screen.pressKeys("^ $", {"Return"});
     screen.pressKeys(kCaption, {"alt+F4"});
     EXPECT_EQ(next.awaitExit(), 0);
 }

@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QListView>
+#include <QMenu>
 
 #include "platform/ini_file.h"
 #include "tests/support/locations.h"
@@ -54,6 +56,27 @@ TEST_F(ViewerStart, TheFirstStartListsEveryExampleThatTheInstallationBrings) {
         return names;
     };
     EXPECT_TRUE(eventually([&] { return listed() == designs; })) << listed().join(' ').toStdString();
+}
+
+TEST_F(ViewerStart, EveryCommandOfTheMenusHasAnIconThatShows) {
+    start();
+    for (const char* name : {"pmDesign", "pmMiniatura", "pmPesquisa", "pmDispositivo"}) {
+        for (const QAction* command : child<QMenu>(window(), name).actions()) {
+            if (command->isSeparator() || command->menu() != nullptr || !command->isVisible())
+                continue;
+            const QImage drawn = command->icon().pixmap(20).toImage();
+            const auto isDrawn = [&] {
+                for (int y = 0; y < drawn.height(); ++y) {
+                    for (int x = 0; x < drawn.width(); ++x) {
+                        if (qAlpha(drawn.pixel(x, y)) != 0)
+                            return true;
+                    }
+                }
+                return false;
+            };
+            EXPECT_TRUE(!drawn.isNull() && isDrawn()) << name << ": " << command->text().toStdString();
+        }
+    }
 }
 
 TEST_F(ViewerStart, ReportsAnIncompleteProfileAndGoesOn) {

@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QIcon>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest/qtestmouse.h>
@@ -154,6 +156,34 @@ TEST_F(ViewerSearch, ARowTellsOfItsFileAndStandsForIt) {
 
     select(writeDesign("outra.pes"));
     EXPECT_ANY_THROW(choose(window(), "pmAbriLA"));
+}
+
+TEST_F(ViewerSearch, ARowShowsTheDesktopsIconForItsType) {
+    // A desktop whose icon theme knows text files only.
+    writeFile("icones/tema/index.theme",
+              "[Icon Theme]\nName=tema\nDirectories=mimetypes\n\n[mimetypes]\nSize=16\nType=Scalable\n");
+    writeFile(
+        "icones/tema/mimetypes/text-plain.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><rect width="16" height="16"/></svg>)");
+    QIcon::setThemeSearchPaths({toText(home() / "icones")});
+    QIcon::setThemeName("tema");
+    writeFile(shop / "leia.txt", "");
+    openTab();
+    pickFolder(shop);
+    typeInto(window(), "cbContainText", "txt");
+    search();
+    ASSERT_THAT(names(), UnorderedElementsAre("leia.txt", "Rosa.DST"));
+
+    const auto iconOf = [&](const QString& name) {
+        return list()
+            .model()
+            ->index(static_cast<int>(names().indexOf(name)), 0)
+            .data(Qt::DecorationRole)
+            .value<QIcon>();
+    };
+    EXPECT_EQ(iconOf("leia.txt").name(), "text-plain");
+    const QImage plainFile = QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(16).toImage();
+    EXPECT_EQ(iconOf("Rosa.DST").pixmap(16).toImage(), plainFile);
 }
 
 TEST_F(ViewerSearch, AStoppedSearchLeavesTheNextOneAlone) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QListView>
 #include <QMenu>
 
@@ -8,6 +9,7 @@
 #include "tests/support/web_server.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/startup/program.h"
+#include "viewer/startup/splash.h"
 
 namespace zandor::test {
 namespace {
@@ -33,6 +35,59 @@ TEST_F(ViewerStart, EndsWithoutTheThumbnailControl) {
     // No library lies beside this test program.
     dialogs.expectMessage("Problema no registro do aplicativo! A inicialização será abortada.");
     EXPECT_NE(runStitchview(""), 0);
+}
+
+/// The texts of the splash, in the order in which they showed.
+class SplashReader : public QObject {
+public:
+    SplashReader() { QCoreApplication::instance()->installEventFilter(this); }
+
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (auto* splash = qobject_cast<TFormSplash*>(object);
+            splash != nullptr && event->type() == QEvent::Show) {
+            texts << textOf(*splash, "LabelMsg");
+            connect(splash, &TFormSplash::messageChanged, this,
+                    [this](const QString& step) { texts << step; });
+        }
+        return false;
+    }
+};
+
+TEST_F(ViewerStart, TheSplashTellsOfEachStepAsItRuns) {
+    const QStringList windows = {
+        "Criando estrutura de dados", "Criando form Definir Preco",    "Criando form Definir Cores",
+        "Criando form Configurações", "Criando form Configurações DB", "Criando form Partes RGB",
+        "Criando form MSG Copy",      "Criando form MSG Moniatura",    "Criando form Caixa Cor RGB",
+        "Criando form Partes",        "Criando form Usuário",          "Criando form Config Envio Email",
+        "Criando form Mail",          "Criando form Ch Mail",          "Criando form Color View",
+        "Criando form Folder",        "Criando form Color Back",       "Criando form AtualizaMidia",
+        "Criando form Estatistica",   "Criando form View D3"};
+    const QStringList docking = {"Configurando Miniatura Explorer", "Configurando Miniatura Explorer."};
+    const QStringList database = {"Restourando parâmentros ",     "Varificando banco de dados...",
+                                  "Varificando dll...",           "Abrindo banco de de dados...",
+                                  "Abrindo tabela preço base...", "Abrindo tabela Equipamento...",
+                                  "Abrindo tabela bastidor..."};
+    const QStringList settings = {"Iniciando sistema", "Carregando váriáveis do sistema..."};
+    const QStringList creation = {"Criando arquivo de inicialização do sistema",
+                                  "Criando arquivo de inicialização do sistema."};
+    const struct {
+        bool docked;
+        QStringList texts;
+    } starts[] = {
+        {true, settings + creation + windows + docking + database},
+        {true, settings + windows + docking + database},
+        {false, settings + windows + database},
+    };
+    for (const auto& [docked, texts] : starts) {
+        if (!docked)
+            platform::IniFile(folders.UserDataDir / "Config.ini").writeFlag("Exibir", "FMiniatura", false);
+        const SplashReader splash;
+        start();
+        EXPECT_EQ(splash.texts, texts);
+    }
 }
 
 TEST_F(ViewerStart, TheFirstStartListsEveryExampleThatTheInstallationBrings) {

@@ -66,10 +66,10 @@ TEST_F(ViewerStart, TheSplashTellsOfEachStepAsItRuns) {
         "Criando form Folder",        "Criando form Color Back",       "Criando form AtualizaMidia",
         "Criando form Estatistica",   "Criando form View D3"};
     const QStringList docking = {"Configurando Miniatura Explorer", "Configurando Miniatura Explorer."};
-    const QStringList database = {"Restourando parâmentros ",     "Varificando banco de dados...",
-                                  "Varificando dll...",           "Abrindo banco de de dados...",
-                                  "Abrindo tabela preço base...", "Abrindo tabela Equipamento...",
-                                  "Abrindo tabela bastidor..."};
+    const QStringList database = {"Restourando parâmentros ",      "Restaurando stilo",
+                                  "Varificando banco de dados...", "Varificando dll...",
+                                  "Abrindo banco de de dados...",  "Abrindo tabela preço base...",
+                                  "Abrindo tabela Equipamento...", "Abrindo tabela bastidor..."};
     const QStringList settings = {"Iniciando sistema", "Carregando váriáveis do sistema..."};
     const QStringList creation = {"Criando arquivo de inicialização do sistema",
                                   "Criando arquivo de inicialização do sistema."};

@@ -19,8 +19,6 @@ Viewer::Viewer(Common folders, ThumbnailLibrary& thumbnails, Surroundings surrou
       design_(thumbnails),
       price_(design_, config_, fbDM),
       context_{folders_, surroundings_, thumbnails, records_, config_, fbDM, DME, folder_, design_, price_} {
-    // Before the windows are made, as some take their colours when they are built.
-    applyVisualStyle(config_.StyleIndex());
     TZDV = std::make_unique<TTZDV>(context_, version_, std::bind_front(&TFormSplash::say, splash_.get()));
     splash_->say("Restourando parâmentros ");
     TZDV->restorePlacement();
@@ -38,6 +36,8 @@ ViewerConfig Viewer::readSettings() const {
 }
 
 bool Viewer::start(const Path& design) {
+    splash_->say("Restaurando stilo");
+    applyVisualStyle(config_.StyleIndex());
     if (!findDatabase())
         return false;
     try {

@@ -13,4 +13,9 @@ root=$(cd "$(dirname "$0")" && pwd)
     build/install/zandor-install build/bin
 )
 
-[[ ${1-} == --setup ]] || exec "$root/build/bin/stitchview" "$@"
+[[ ${1-} == --setup ]] && exit 0
+if [[ -z ${DISPLAY-} && -z ${WAYLAND_DISPLAY-} && -z ${QT_QPA_PLATFORM-} ]]; then
+    echo "The suite is set up. The viewer needs a desktop session: run ./run.sh again from one." >&2
+    exit 1
+fi
+exec "$root/build/bin/stitchview" "$@"

@@ -435,10 +435,6 @@ def pairs(pattern, jump):
     return b"".join(escapes[kind] + struct.pack("bb", dx, -dy) for kind, dx, dy in pattern.moves())
 
 
-def exp(pattern):
-    return pairs(pattern, b"\x80\x04")
-
-
 def jef(pattern):
     records = pairs(pattern, b"\x80\x02") + b"\x80\x10"
     count = len(pattern.threads)
@@ -522,7 +518,7 @@ def pes(pattern):
 
 
 EXAMPLES = (
-    ("Ancora", anchor, (exp, rgb)),
+    ("Ancora", anchor, (dst, rgb)),
     ("Borboleta", butterfly, (pes,)),
     ("Coracao", heart, (jef,)),
     ("Girassol", sunflower, (pes,)),

@@ -1,5 +1,9 @@
 #include "common/windows/application.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QThread>
@@ -9,10 +13,39 @@
 #include "platform/desktop/regional.h"
 
 namespace zandor {
+namespace {
+
+constexpr int kNoDesktop = 1;
+
+QtMessageHandler toolkitMessages = nullptr;
+std::string programName;
+
+/// The toolkit's one fatal message while it starts is that it found no display, and it would end in an
+/// abort with the advice to reinstall.
+void endWithoutDesktop(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg)
+        return toolkitMessages(type, context, message);
+    std::fprintf(stderr,
+                 "%s: precisa de uma sessão gráfica para mostrar suas janelas, e não encontrou nenhuma. "
+                 "Inicie-o de novo a partir de uma sessão gráfica.\n",
+                 programName.c_str());
+    std::fflush(stderr);
+    std::_Exit(kNoDesktop);
+}
+
+int& watchingTheStart(int& argc, char** argv) {
+    programName = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "zandor";
+    toolkitMessages = qInstallMessageHandler(endWithoutDesktop);
+    return argc;
+}
+
+}  // namespace
+
 // Qt has taken out its own options when the first member is made. Its arguments() decodes the rest as
 // UTF-8, which would lose the bytes of a file name that is not.
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), firstArgument_(argc > 1 ? toText(argv[1]) : QString()) {
+    : QApplication(watchingTheStart(argc, argv), argv), firstArgument_(argc > 1 ? toText(argv[1]) : QString()) {
+    qInstallMessageHandler(toolkitMessages);
     setWindowIcon(QIcon(":/zandor.svg"));
     QLocale::setDefault(platform::regionalLocale());
     if (stockTexts_.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

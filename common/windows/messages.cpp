@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "common/constants.h"
+#include "common/windows/widgets.h"
 #include "platform/type_name.h"
 
 namespace zandor {
@@ -11,7 +12,8 @@ namespace {
 
 int showBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text,
             QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
-    QMessageBox box(icon, caption, text, buttons, owner);
+    QMessageBox box(icon, {}, text, buttons, owner);
+    setCaption(box, caption);
     box.setTextFormat(Qt::PlainText);
     return box.exec();
 }

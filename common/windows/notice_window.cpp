@@ -54,6 +54,12 @@ void NoticeWindow::showNow() {
     repaint();
 }
 
+void NoticeWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        panel_->SetBorderColor(palette().color(QPalette::Shadow));
+    QWidget::changeEvent(event);
+}
+
 void NoticeWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         centreOn(*this, parentWidget());

@@ -26,6 +26,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// The border follows the look that the user chooses.
+    void changeEvent(QEvent* event) override;
 
 private:
     TtsCPanel* panel_;

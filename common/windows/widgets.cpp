@@ -6,6 +6,10 @@
 
 namespace zandor {
 
+void setCaption(QWidget& window, const QString& caption) {
+    window.setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+}
+
 QDialogButtonBox* okAndCancelButtons(QDialog& dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -19,6 +19,10 @@ Object* named(const QString& name, Arguments&&... arguments) {
     return object;
 }
 
+/// Gives a window its caption. An empty one shows as a blank bar: the toolkit would put the program's
+/// name there instead.
+void setCaption(QWidget& window, const QString& caption);
+
 /// "OK" and "Cancelar", which accept and reject `dialog`.
 QDialogButtonBox* okAndCancelButtons(QDialog& dialog);
 

@@ -62,6 +62,8 @@ protected:
     void exportAQuote() {
         chooseInDesignMenu("Imprimir");
         user.waitFor({.caption = "OK"});
+        // The name's box has no caption, where the toolkit would put the program's name.
+        EXPECT_EQ(user.screen().xdotool({"getactivewindow", "getwindowname"}), "");
         user.type("Dona Maria");
         user.press({"Return"});
         user.click({.caption = "Exportar PDF"});

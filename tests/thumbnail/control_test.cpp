@@ -319,7 +319,8 @@ TEST_F(Control, LoadsEveryExampleWithinTheViewersStartingLimit) {
         mostColours = std::max(mostColours, std::set(colours.begin(), colours.end()).size());
         types.insert(file.extension());
     }
-    EXPECT_EQ(types, (std::set<Path>{".dst", ".exp", ".jef", ".pes"}));
+    // The types that a first start lists.
+    EXPECT_EQ(types, (std::set<Path>{".dst", ".jef", ".pes"}));
     EXPECT_GT(mostColours, 6U);  // shows a needle stop
 }
 

@@ -89,8 +89,8 @@ TEST_F(Browsing, LeadsFromAFolderToAPriceWithANeedleStop) {
     sql("UPDATE EQUIPAMENTO SET ATIVA = IIF(ID = 64, 1, 0)");
     writeDesign("Matrizes de João/Pé de ipê.DST", {.stitches = 9000, .blocks = 7});
     start();
-    expectListed(
-        {"Borboleta.pes", "Coracao.jef", "Girassol.pes", "Joaninha.dst", "Mandala.dst", "Veleiro.jef"});
+    expectListed({"Ancora.dst", "Borboleta.pes", "Coracao.jef", "Girassol.pes", "Joaninha.dst", "Mandala.dst",
+                  "Veleiro.jef"});
 
     openFolders({"Pasta pessoal", "Matrizes de João"});
     expectListed({"Pé de ipê.DST"});

@@ -104,7 +104,7 @@ class ViewerQuote : public ViewerTest {
 protected:
     /// An empty name cancels the box. `work` gets the preview.
     void quote(const QString& customer, const std::function<void(QDialog&)>& work) {
-        dialogs.expect("", [customer](QDialog& box) {
+        dialogs.expect(" ", [customer](QDialog& box) {
             typeInto(*box.findChild<QLineEdit*>(), customer.isEmpty() ? "Ninguém" : customer);
             clickButton(box, customer.isEmpty() ? "Cancelar" : "OK");
         });

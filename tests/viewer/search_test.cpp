@@ -2,7 +2,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QIcon>
 #include <QMimeData>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest/qtestmouse.h>
@@ -177,6 +179,34 @@ TEST_F(ViewerSearch, FindsDesignsWhoseNamesAreNotUtf8AndListsAFoldersInAReadersO
     choose(window(), "pmCopiarEnderecoPesquisa");
     EXPECT_EQ(QApplication::clipboard()->text(), toText(shop / "flores/") + shown);
     EXPECT_EQ(pathOfAddress(QApplication::clipboard()->mimeData()->urls().value(0)), latin1);
+}
+
+TEST_F(ViewerSearch, ARowShowsTheDesktopsIconForItsType) {
+    // A desktop whose icon theme knows text files only.
+    writeFile("icones/tema/index.theme",
+              "[Icon Theme]\nName=tema\nDirectories=mimetypes\n\n[mimetypes]\nSize=16\nType=Scalable\n");
+    writeFile(
+        "icones/tema/mimetypes/text-plain.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><rect width="16" height="16"/></svg>)");
+    QIcon::setThemeSearchPaths({toText(home() / "icones")});
+    QIcon::setThemeName("tema");
+    writeFile(shop / "leia.txt", "");
+    openTab();
+    pickFolder(shop);
+    typeInto(window(), "cbContainText", "txt");
+    search();
+    ASSERT_THAT(names(), UnorderedElementsAre("leia.txt", "Rosa.DST"));
+
+    const auto iconOf = [&](const QString& name) {
+        return list()
+            .model()
+            ->index(static_cast<int>(names().indexOf(name)), 0)
+            .data(Qt::DecorationRole)
+            .value<QIcon>();
+    };
+    EXPECT_EQ(iconOf("leia.txt").name(), "text-plain");
+    const QImage plainFile = QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(16).toImage();
+    EXPECT_EQ(iconOf("Rosa.DST").pixmap(16).toImage(), plainFile);
 }
 
 TEST_F(ViewerSearch, AStoppedSearchLeavesTheNextOneAlone) {

@@ -1,9 +1,15 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QListView>
+#include <QMenu>
+
 #include "platform/ini_file.h"
 #include "tests/support/locations.h"
 #include "tests/support/virtual_screen.h"
 #include "tests/support/web_server.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/startup/program.h"
+#include "viewer/startup/splash.h"
 
 namespace zandor::test {
 namespace {
@@ -29,6 +35,103 @@ TEST_F(ViewerStart, EndsWithoutTheThumbnailControl) {
     // No library lies beside this test program.
     dialogs.expectMessage("Problema no registro do aplicativo! A inicialização será abortada.");
     EXPECT_NE(runStitchview(""), 0);
+}
+
+/// The texts of the splash, in the order in which they showed.
+class SplashReader : public QObject {
+public:
+    SplashReader() { QCoreApplication::instance()->installEventFilter(this); }
+
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (auto* splash = qobject_cast<TFormSplash*>(object);
+            splash != nullptr && event->type() == QEvent::Show) {
+            texts << textOf(*splash, "LabelMsg");
+            connect(splash, &TFormSplash::messageChanged, this,
+                    [this](const QString& step) { texts << step; });
+        }
+        return false;
+    }
+};
+
+TEST_F(ViewerStart, TheSplashTellsOfEachStepAsItRuns) {
+    const QStringList windows = {
+        "Criando estrutura de dados", "Criando form Definir Preco",    "Criando form Definir Cores",
+        "Criando form Configurações", "Criando form Configurações DB", "Criando form Partes RGB",
+        "Criando form MSG Copy",      "Criando form MSG Moniatura",    "Criando form Caixa Cor RGB",
+        "Criando form Partes",        "Criando form Usuário",          "Criando form Config Envio Email",
+        "Criando form Mail",          "Criando form Ch Mail",          "Criando form Color View",
+        "Criando form Folder",        "Criando form Color Back",       "Criando form AtualizaMidia",
+        "Criando form Estatistica",   "Criando form View D3"};
+    const QStringList docking = {"Configurando Miniatura Explorer", "Configurando Miniatura Explorer."};
+    const QStringList database = {"Restourando parâmentros ",      "Restaurando stilo",
+                                  "Varificando banco de dados...", "Varificando dll...",
+                                  "Abrindo banco de de dados...",  "Abrindo tabela preço base...",
+                                  "Abrindo tabela Equipamento...", "Abrindo tabela bastidor..."};
+    const QStringList settings = {"Iniciando sistema", "Carregando váriáveis do sistema..."};
+    const QStringList creation = {"Criando arquivo de inicialização do sistema",
+                                  "Criando arquivo de inicialização do sistema."};
+    const struct {
+        bool docked;
+        QStringList texts;
+    } starts[] = {
+        {true, settings + creation + windows + docking + database},
+        {true, settings + windows + docking + database},
+        {false, settings + windows + database},
+    };
+    for (const auto& [docked, texts] : starts) {
+        if (!docked)
+            platform::IniFile(folders.UserDataDir / "Config.ini").writeFlag("Exibir", "FMiniatura", false);
+        const SplashReader splash;
+        start();
+        EXPECT_EQ(splash.texts, texts);
+    }
+}
+
+TEST_F(ViewerStart, TheFirstStartListsEveryExampleThatTheInstallationBrings) {
+    const Path examples = folders.CommonDataDir / "Exemplos";
+    QStringList designs;
+    for (const auto& entry : std::filesystem::directory_iterator(examples)) {
+        // Colour side files are never listed.
+        if (platform::upperExtension(entry.path()) != ".RGB")
+            designs << toText(entry.path().filename());
+    }
+    designs.sort();
+    ASSERT_FALSE(designs.isEmpty());
+
+    start(examples / designs.front().toStdString());
+    const QAbstractItemModel& files = *child<QListView>(window(), "FileListBox").model();
+    const auto listed = [&] {
+        QStringList names;
+        for (int row = 0; row < files.rowCount(); ++row)
+            names << files.index(row, 0).data().toString();
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(eventually([&] { return listed() == designs; })) << listed().join(' ').toStdString();
+}
+
+TEST_F(ViewerStart, EveryCommandOfTheMenusHasAnIconThatShows) {
+    start();
+    for (const char* name : {"pmDesign", "pmMiniatura", "pmPesquisa", "pmDispositivo"}) {
+        for (const QAction* command : child<QMenu>(window(), name).actions()) {
+            if (command->isSeparator() || command->menu() != nullptr || !command->isVisible())
+                continue;
+            const QImage drawn = command->icon().pixmap(20).toImage();
+            const auto isDrawn = [&] {
+                for (int y = 0; y < drawn.height(); ++y) {
+                    for (int x = 0; x < drawn.width(); ++x) {
+                        if (qAlpha(drawn.pixel(x, y)) != 0)
+                            return true;
+                    }
+                }
+                return false;
+            };
+            EXPECT_TRUE(!drawn.isNull() && isDrawn()) << name << ": " << command->text().toStdString();
+        }
+    }
 }
 
 TEST_F(ViewerStart, ReportsAnIncompleteProfileAndGoesOn) {
@@ -92,13 +195,28 @@ TEST_F(ViewerStart, TheBuiltProgramStartsAgainAfterACrashAndKnowsTheDiagnosticWo
     crashing.awaitExit();
 
     BackgroundProcess next(builtFile("stitchview"), {"--folders"});
-    // A box without a caption goes by the program's name.
-    ASSERT_TRUE(eventually([&] {
-        return screen.xdotool({"getactivewindow", "getwindowname"}) == "stitchview";
-    }));
-    screen.xdotool({"key", "Return"});
+    // The folders' box has no caption, where the toolkit would put the program's name.
+    screen.pressKeys("^ $", {"Return"});
     screen.pressKeys(kCaption, {"alt+F4"});
     EXPECT_EQ(next.awaitExit(), 0);
+}
+
+TEST_F(ViewerStart, TheBuiltProgramEndsPlainlyWithoutADesktop) {
+    for (const std::string display : {"", ":4711"}) {  // none, and one that nobody serves
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        if (!display.empty())
+            environment.insert("DISPLAY", QString::fromStdString(display));
+        QProcess viewer;
+        viewer.setProcessEnvironment(environment);
+        viewer.start(toText(builtFile("stitchview")));
+        ASSERT_TRUE(viewer.waitForFinished(std::chrono::milliseconds(kPatience).count())) << display;
+        EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit) << display;
+        EXPECT_EQ(viewer.exitCode(), 1) << display;
+        EXPECT_THAT(viewer.readAllStandardError().toStdString(),
+                    testing::HasSubstr("stitchview: precisa de uma sessão gráfica"));
+    }
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ QAction* newBaseColourCommand(TFormCaixaCorRGB& chooser, GroundSetter apply) {
 
 QAction* newBackColourCommand(TfColorBack& chooser, GroundSetter apply) {
     const auto ask = [&chooser] { return chooser.chooseBackColour(); };
-    return askingWith(newAction(&chooser, "Cordofundo1", "Cor do fundo"), chooser, ask, std::move(apply));
+    QAction* command = newAction(&chooser, "Cordofundo1", "Cor do fundo", "back_colour");
+    return askingWith(command, chooser, ask, std::move(apply));
 }
 
 }  // namespace zandor

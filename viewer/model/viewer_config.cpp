@@ -15,17 +15,19 @@ constexpr int kDefaultStyle = 4;
 
 }  // namespace
 
-ViewerConfig::ViewerConfig(const Path& userDataDir)
+ViewerConfig::ViewerConfig(const Path& userDataDir, const StartProgress& say)
     : firstStart_(!platform::fileExists(userDataDir / kFileName)), ConfigIni(userDataDir / kFileName) {
     try {
-        firstStart_ ? writeStartingValues() : adoptDefaultEditor();
+        firstStart_ ? writeStartingValues(say) : adoptDefaultEditor();
     } catch (const FileError&) {
         // Settings that cannot be stored are no reason to keep the user from the designs.
     }
 }
 
-void ViewerConfig::writeStartingValues() {
+void ViewerConfig::writeStartingValues(const StartProgress& say) {
+    say("Criando arquivo de inicialização do sistema");
     ConfigIni.write(kEditors, {{".PES", ""}, {".DST", ""}, {".JEF", ""}});
+    say("Criando arquivo de inicialização do sistema.");
     ConfigIni.write(kDisplay, {{"ExibirPreco", "1"},
                                {"ExibirParte", "1"},
                                {"ExibirFaixa", "1"},

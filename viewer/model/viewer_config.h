@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "platform/ini_file.h"
+#include "viewer/model/start_progress.h"
 
 namespace zandor {
 
@@ -35,8 +36,9 @@ class ViewerConfig : public QObject {
     Q_OBJECT
 
 public:
-    /// Writes the starting values when the file is missing. Where that fails the defaults hold.
-    explicit ViewerConfig(const Path& userDataDir);
+    /// Writes the starting values when the file is missing. Where that fails the defaults hold. `say`
+    /// hears of each step of that.
+    ViewerConfig(const Path& userDataDir, const StartProgress& say);
 
     /// Whether the file was missing at this start.
     bool isFirstStart() const { return firstStart_; }
@@ -61,7 +63,7 @@ signals:
     void switchChanged();
 
 private:
-    void writeStartingValues();
+    void writeStartingValues(const StartProgress& say);
     void adoptDefaultEditor();
 
     bool firstStart_;

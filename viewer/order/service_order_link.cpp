@@ -48,7 +48,7 @@ void ServiceOrderLink::addUseCommandTo(QMenu& menu) {
 }
 
 void ServiceOrderLink::addSendCommandTo(QMenu& menu) {
-    QAction* command = newAction(this, "Enviar1", "EnviarOS");
+    QAction* command = newAction(this, "Enviar1", "EnviarOS", "send_order");
     connect(command, &QAction::triggered, this, guarded(this, [this] { SendToServiceOrder(); }));
     menu.addAction(command);
 }

@@ -7,6 +7,7 @@
 
 #include "common/data/profile.h"
 #include "common/windows/messages.h"
+#include "common/windows/widgets.h"
 #include "viewer/art/icons.h"
 #include "viewer/model/current_design.h"
 #include "viewer/picture/design_picture.h"
@@ -36,6 +37,7 @@ void TFormMail::quoteCurrentDesign() {
 
 QString TFormMail::askCustomer() const {
     QInputDialog box(mainWindow_);
+    setCaption(box, {});
     box.setLabelText("Digite o nome do cliente:");
     box.setInputMode(QInputDialog::TextInput);
     if (auto* name = box.findChild<QLineEdit*>())

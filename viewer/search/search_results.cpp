@@ -1,14 +1,26 @@
 #include "viewer/search/search_results.h"
 
+#include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QMimeDatabase>
 
 #include "platform/desktop/qt_text.h"
 #include "platform/desktop/regional.h"
-#include "viewer/art/icons.h"
 
 namespace zandor {
 namespace {
+
+QIcon desktopIconOf(const QFileInfo& file) {
+    // Only some desktops' platforms answer for a file themselves; the others name their icons by type.
+    if (QIcon own = QAbstractFileIconProvider().icon(file); !own.isNull())
+        return own;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file.fileName(), QMimeDatabase::MatchExtension);
+    for (const QString& name : {type.iconName(), type.genericIconName()}) {
+        if (QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
+    }
+    return QFileIconProvider().icon(QFileIconProvider::File);
+}
 
 QDateTime FileTimeToLocalDateTime(std::int64_t seconds) {
     return QDateTime::fromSecsSinceEpoch(seconds);
@@ -100,15 +112,13 @@ QVariant SearchResults::headerData(int column, Qt::Orientation orientation, int 
     return role == Qt::TextAlignmentRole ? alignmentOf(column) : QVariant();
 }
 
+// The desktop's icon for the file's type, as its file manager shows it: a design of a type that the
+// suite has registered gets the suite's icon, and a type that the desktop does not know a plain file.
 QIcon SearchResults::iconOf(const FoundFile& file) const {
     const QString extension = QString::fromStdString(platform::upperExtension(file.FoundName));
     QIcon& icon = ImageListIcon[extension];
-    if (icon.isNull()) {
-        const QMimeType type =
-            QMimeDatabase().mimeTypeForFile("a" + extension, QMimeDatabase::MatchExtension);
-        const QIcon own = viewerIcon("design_file");
-        icon = type.isDefault() ? own : QIcon::fromTheme(type.iconName(), own);
-    }
+    if (icon.isNull())
+        icon = desktopIconOf(QFileInfo(toText(file.path())));
     return icon;
 }
 

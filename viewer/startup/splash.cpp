@@ -49,6 +49,7 @@ TFormSplash::TFormSplash(const QString& version)
 
 void TFormSplash::say(const QString& step) {
     LabelMsg->setText(step);
+    emit messageChanged(step);
     // The window can be painted only once the window system has answered its showing.
     if (isVisible())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |

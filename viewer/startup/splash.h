@@ -17,6 +17,9 @@ public:
     /// Painted before it returns, since the start does not reach the event loop.
     void say(const QString& step);
 
+signals:
+    void messageChanged(const QString& step);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -19,11 +19,6 @@ Viewer::Viewer(Common folders, ThumbnailLibrary& thumbnails, Surroundings surrou
       design_(thumbnails),
       price_(design_, config_, fbDM),
       context_{folders_, surroundings_, thumbnails, records_, config_, fbDM, DME, folder_, design_, price_} {
-    // Before the windows are made, so that none has to be restyled.
-    splash_->say("Restaurando stilo");
-    applyVisualStyle(config_.StyleIndex());
-
-    splash_->say("Criando estrutura de dados");
     TZDV = std::make_unique<TTZDV>(context_, version_, std::bind_front(&TFormSplash::say, splash_.get()));
     splash_->say("Restourando parâmentros ");
     TZDV->restorePlacement();
@@ -36,14 +31,13 @@ std::unique_ptr<TFormSplash> Viewer::fillProfileAndGreet() {
 }
 
 ViewerConfig Viewer::readSettings() const {
-    for (const char* step :
-         {"Carregando váriáveis do sistema...", "Restaurando valores de exibição",
-          "Criando arquivo de inicialização do sistema", "Exibição de informções dos bordados"})
-        splash_->say(step);
-    return ViewerConfig(folders_.UserDataDir);
+    splash_->say("Carregando váriáveis do sistema...");
+    return ViewerConfig(folders_.UserDataDir, std::bind_front(&TFormSplash::say, splash_.get()));
 }
 
 bool Viewer::start(const Path& design) {
+    splash_->say("Restaurando stilo");
+    applyVisualStyle(config_.StyleIndex());
     if (!findDatabase())
         return false;
     try {
@@ -51,7 +45,6 @@ bool Viewer::start(const Path& design) {
     } catch (const DatabaseError&) {
         // The designs can be browsed without it, and each then reads "Preço indefinido".
     }
-    splash_->say("Carregando versão...");
 
     TZDV->show();
     splash_.reset();
@@ -70,7 +63,6 @@ bool Viewer::findDatabase() {
 }
 
 void Viewer::openTables() {
-    splash_->say("Varificando atualização...");
     splash_->say("Abrindo banco de de dados...");
     fbDM.Conexao.open();
     splash_->say("Abrindo tabela preço base...");

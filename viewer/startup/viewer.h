@@ -22,6 +22,11 @@ namespace zandor {
 /// The running viewer: its data modules, the state that its panes share, and its windows, which it
 /// makes behind the splash.
 class Viewer {
+    /// Says on the splash, as it is made, which part of the viewer comes next.
+    struct Announcement {
+        Announcement(TFormSplash& splash, const QString& step) { splash.say(step); }
+    };
+
 public:
     Viewer(Common folders, ThumbnailLibrary& thumbnails, Surroundings surroundings = {});
 
@@ -46,6 +51,7 @@ private:
     TDME DME;
     std::unique_ptr<TFormSplash> splash_;
     ViewerConfig config_;
+    const Announcement dataModule_{*splash_, "Criando estrutura de dados"};
     TfbDM fbDM;
     DesignRecords records_;
     CurrentFolder folder_;

@@ -50,10 +50,9 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     say("Criando form Partes");
     FormParte = new TFormParte(context, mainWindow);
 
-    // The profile window brings the logo window, and that the message window. It belongs to the settings
+    // The profile window brings its logo window, and that its message window. It belongs to the settings
     // dialog, which would otherwise block it while it shows.
-    for (const char* step : {"Criando form Usuário", "Criando form Logo Upload", "Criando form MSG"})
-        say(step);
+    say("Criando form Usuário");
     auto* FUsuario = new TFUsuario(context.DME, fConfigFileOpen);
     QObject::connect(fConfigFileOpen, &TfConfigFileOpen::profileWanted, FUsuario, &QWidget::show);
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
-
-#include <QString>
-
 #include "viewer/model/context.h"
+#include "viewer/model/start_progress.h"
 
 class QWidget;
 
@@ -25,9 +22,6 @@ class TFormMSGGMoniatura;
 class TFormParte;
 class TFormParteRGB;
 class TfV;
-
-/// Tells the user which step of the start is running.
-using StartProgress = std::function<void(const QString& step)>;
 
 /// The viewer's other windows. Each is made once, at the start, and belongs to the main window.
 struct ViewerDialogs {

@@ -40,19 +40,15 @@ TTZDV::TTZDV(const ViewerContext& context, const QString& version, const StartPr
     : context_(context),
       FormMainStorage(placementFile(context.folders), "MainForm"),
       dialogs_(context, this, say),
-      browser_(new BrowsePane(context, FormMainStorage, *dialogs_.FFolder, *dialogs_.FormMSGGMoniatura)),
+      browser_(newBrowsePane(say)),
       search_(new SearchPane(context.design)),
       designSide_(new DesignSide(context, dialogs_)),
       statusBar_(new MainStatusBar) {
-    say("Exibição dos elementos da tela");
     setObjectName("TZDV");
     setWindowTitle("Tarvo  Zandor Viewer");
     resize(kStartingSize);
     setWindowState(Qt::WindowMaximized);
     FormMainStorage.keepPlacement(*this);
-
-    if (context.config.isOn(switches::FMiniatura))
-        say("Configurando Miniatura Explorer");
     arrange(newBrowsingSide(version));
     addFileFeatures();
 
@@ -63,6 +59,17 @@ TTZDV::TTZDV(const ViewerContext& context, const QString& version, const StartPr
     const auto refreshCommand = guarded(this, [this] { refresh(); });
     connect(designSide_, &DesignSide::refreshWanted, this, refreshCommand);
     connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, refreshCommand);
+}
+
+BrowsePane* TTZDV::newBrowsePane(const StartProgress& say) {
+    // The pane docks the folder window's tree beside the thumbnails when the user keeps it there.
+    const bool docking = context_.config.isOn(switches::FMiniatura);
+    if (docking)
+        say("Configurando Miniatura Explorer");
+    auto* pane = new BrowsePane(context_, FormMainStorage, *dialogs_.FFolder, *dialogs_.FormMSGGMoniatura);
+    if (docking)
+        say("Configurando Miniatura Explorer.");
+    return pane;
 }
 
 QWidget* TTZDV::newBrowsingSide(const QString& version) {

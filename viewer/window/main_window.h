@@ -38,6 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    BrowsePane* newBrowsePane(const StartProgress& say);
     QWidget* newBrowsingSide(const QString& version);
     QWidget* newBottomStrip(const QString& version);
     void arrange(QWidget* browsingSide);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,6 +20,15 @@ struct PaintCounter : QObject {
 
     int paints = 0;
 };
+
+TEST(MessageWindow, FramesItselfInTheLookThatIsChosenLater) {
+    const TFormMSG window;
+    QPalette look = QApplication::palette();
+    look.setColor(QPalette::Shadow, Qt::darkMagenta);
+    QApplication::setPalette(look);
+    EXPECT_TRUE(eventually([&] { return window.panel().BorderColor() == QColor(Qt::darkMagenta); }));
+    QApplication::setPalette(QPalette());
+}
 
 TEST(MessageWindow, PaintsANewValueAtOnceAndARepeatedOneNotAgain) {
     PaintCounter counter;

@@ -44,7 +44,8 @@ int& watchingTheStart(int& argc, char** argv) {
 // Qt has taken out its own options when the first member is made. Its arguments() decodes the rest as
 // UTF-8, which would lose the bytes of a file name that is not.
 Application::Application(int& argc, char** argv)
-    : QApplication(watchingTheStart(argc, argv), argv), firstArgument_(argc > 1 ? toText(argv[1]) : QString()) {
+    : QApplication(watchingTheStart(argc, argv), argv),
+      firstArgument_(argc > 1 ? toText(argv[1]) : QString()) {
     qInstallMessageHandler(toolkitMessages);
     setWindowIcon(QIcon(":/zandor.svg"));
     QLocale::setDefault(platform::regionalLocale());

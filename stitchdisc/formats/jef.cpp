@@ -95,13 +95,14 @@ public:
 private:
     std::size_t headerSize() const { return kJefColoursOffset + 2 * kEntrySize * colourRoom_; }
 
+    // A pair before the change would be sewn in the old colour. Machines' own files change where the
+    // needle stands and jump to the next colour's first stitch, so the change's move is a jump here too.
     void writeColourChange(const StitchMove& move) {
-        if (destination_.source == FormatCode::Qep) {
-            out_.put(move.dx, move.dy, kPairEscape, codecs::kPairColourChange, 0, 0);
+        out_.put(kPairEscape, codecs::kPairColourChange, 0, 0);
+        ++extraPairs_;
+        if (move.moves()) {
+            out_.put(kPairEscape, codecs::kJefJump, move.dx, move.dy);
             extraPairs_ += 2;
-        } else {
-            out_.put(kPairEscape, codecs::kPairColourChange, move.dx, move.dy);
-            ++extraPairs_;
         }
     }
 

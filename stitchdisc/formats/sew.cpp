@@ -157,14 +157,14 @@ public:
             return;
         }
         countReadSteps(state);
-        changing_ |= move.startsColour;
         thumbnails_.draw(state.plot, !sewing_);
         if (move.state == MoveState::ColourChange) {
             writeColourChange(move, state);
             return;
         }
+        changing_ |= move.startsColour;
         if (move.state == MoveState::Jump) {
-            if (state.prevState != MoveState::Jump)
+            if (!followsJump(state))
                 writeJumpStart();
             out_.put(kPairEscape, codecs::kJefJump);
             ++currentRecords();
@@ -210,12 +210,22 @@ private:
         requireSewFit(sewn_->width(), sewn_->height());
     }
 
+    /// A run of jumps opens with one of no length. A change that moved has opened it already.
+    bool followsJump(const ConversionState& state) const {
+        return state.prevState == MoveState::Jump ||
+               (state.prevState == MoveState::ColourChange && changeJumped_);
+    }
+
     void writeJumpStart() {
         out_.put(kPairEscape, codecs::kJefJump, 0, 0);
         currentRecords() += 2;
     }
 
+    // A pair before the change would be sewn in the old colour. Machines' own files change where the
+    // needle stands and jump to the next colour's first stitch, so the change's move is a jump here too,
+    // and each of the records is counted for the colour in which it stands.
     void writeColourChange(const StitchMove& move, const ConversionState& state) {
+        --currentRecords();  // the read step, which has no pair of its own
         changing_ = false;
         // Past the last colour the design goes on in that one, and its picture with it.
         full_ |= colours_.count() == kMostColours && !state.repeatsColourChange();
@@ -223,16 +233,15 @@ private:
             thumbnails_.finishColour(colours_.count(), header_);
             colours_.follow(state);
         }
-        if (full_ || state.repeatsColourChange()) {
-            out_.put(move.dx, move.dy);
-            return;
-        }
-        ++colourRecords_[colours_.count() - 2];
-        if (destination_.source == FormatCode::Qep) {
-            out_.put(move.dx, move.dy, kPairEscape, codecs::kPairColourChange, 0, 0);
+        if (!full_ && !state.repeatsColourChange()) {
+            out_.put(kPairEscape, codecs::kPairColourChange, 0, 0);
+            ++colourRecords_[colours_.count() - 2];
             ++currentRecords();
-        } else {
-            out_.put(kPairEscape, codecs::kPairColourChange, move.dx, move.dy);
+        }
+        changeJumped_ = move.moves();
+        if (changeJumped_) {
+            out_.put(kPairEscape, codecs::kJefJump, move.dx, move.dy);
+            currentRecords() += 2;
         }
     }
 
@@ -247,6 +256,7 @@ private:
     std::array<int, kMostColours + 1> colourRecords_ = {};
     int countedSteps_ = 0;
     bool changing_ = false;
+    bool changeJumped_ = false;  ///< the last colour change wrote its move, which a jump may go on from
     bool full_ = false;
 };
 

@@ -163,7 +163,7 @@ TEST(Convert, WritesEachFormatsRecords) {
         {"a.exp", 0, "01 02  80 04 FB 07  80 01 00 00  80 04 02 00  00 FF"},
         {"a.emd", 48, "80 7D 00 00  01 02  80 80 FB 07  80 2A 00 00  80 80 02 00  00 FF  80 FD"},
         // The source's header names one colour too few, and the table must not run into the stitches.
-        {"a.jef", 128, "0D 0 0 0  80 02 0 0  01 02  80 02 FB 07  0 0 80 01 0 0  80 02 02 00  00 FF  80 10"},
+        {"a.jef", 128, "0D 0 0 0  80 02 0 0  01 02  80 02 FB 07  80 01 0 0  80 02 02 00  00 FF  80 10"},
         {"a.xxx", 256, "7F 01 0 0  01 02  7E FB FF 07 00  7F 08 0 0  7E 02 0 0 0  00 FF  7F 18 0 0 7F 7F"},
         {"a.   ", 357, "01  04 02  FF 01 0E 0B  FF 0A 00 00  FF 01 00 04  03 00  FF 18"},
         {"a.vst", 1024, "01 FE 0A  FB F9 1E  00 00 3C  02 00 1E  00 01 0A"},
@@ -318,6 +318,57 @@ TEST(Convert, LiftsTheNeedleOverAnXxxDesignsJumps) {
         ASSERT_EQ(ConvertDesign(source, home() / "a.xxx", {}).code, 0);
         EXPECT_EQ(needleDowns(home() / "a.xxx"), needleDowns(source)) << source;
     }
+}
+
+/// The needle positions of each colour block that has any, seen from the design's last one.
+std::vector<std::set<std::pair<int, int>>> needleDownsByBlock(const Path& design) {
+    const Records records = imported(design);
+    const auto last =
+        std::ranges::find(records.rbegin(), records.rend(), 0, [](const Record& r) { return r[0]; });
+    std::vector<std::set<std::pair<int, int>>> blocks(1);
+    for (const auto& [type, x, y] : records) {
+        if (type == 2 && !blocks.back().empty())
+            blocks.emplace_back();
+        else if (type == 0)
+            blocks.back().insert({x - (*last)[1], y - (*last)[2]});
+    }
+    return blocks;
+}
+
+TEST(Convert, SewsNothingInTheOldColourOnAJefOrSewDesignsWayToTheNext) {
+    // A PES file's change takes the move after it; the second of two changes in a row takes it here.
+    test::DesignBuilder design;
+    design.stitchTo(10, 10).stitchTo(20, 10).changeColour().jumpTo(60, 40).stitchTo(65, 45).stitchTo(70, 40);
+    design.changeColour().changeColour().jumpTo(-30, 20).stitchTo(-35, 25);
+    const Path source = writeFile("changes.pes", design.pes());
+    // As machines' own files have it, each change moves nothing, and jumps to the next colour.
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.jef", "80 01 0 0  80 02 28 E2  05 FB  05 05  80 01 0 0  80 01 0 0  80 02 9C 14  FB FB  80 10"},
+        // A SEW file keeps no empty block.
+        {"a.sew", "80 01 0 0  80 02 28 E2  05 FB  05 05  80 01 0 0  80 02 9C 14  FB FB  80 10"},
+    };
+    for (const auto& [name, records] : cases) {
+        ASSERT_EQ(ConvertDesign(source, home() / name, {}).code, 0) << name;
+        const Bytes file = readFile(home() / name);
+        EXPECT_EQ(Bytes(file.end() - static_cast<std::ptrdiff_t>(hex(records).size()), file.end()),
+                  hex(records))
+            << name;
+        EXPECT_EQ(needleDownsByBlock(home() / name), needleDownsByBlock(source)) << name;
+    }
+
+    // Past a SEW file's last colour the design goes on in that one, and still jumps where it changed.
+    test::DesignBuilder many;
+    for (int block = 0; block < 14; ++block)
+        many.jumpTo(10 * block, 50 * (block % 2)).stitchTo(10 * block + 5, 5).changeColour();
+    const Path manySource = writeFile("many.pes", many.pes());
+    ASSERT_EQ(ConvertDesign(manySource, home() / "many.sew", {}).code, 0);
+    const auto allNeedleDowns = [](const Path& file) {
+        std::set<std::pair<int, int>> all;
+        for (const auto& block : needleDownsByBlock(file))
+            all.insert(block.begin(), block.end());
+        return all;
+    };
+    EXPECT_EQ(allNeedleDowns(home() / "many.sew"), allNeedleDowns(manySource));
 }
 
 TEST(Convert, ChoosesThePesHoopAndRefusesWhatDoesNotFit) {

@@ -18,6 +18,14 @@ using test::home;
 using test::writeFile;
 using testing::ElementsAre;
 
+/// A file as another program writes it: a header of that many bytes, then these records.
+struct ImportedFile {
+    const char* name;
+    std::size_t header;
+    const char* bytes;
+    Records records;
+};
+
 Path named(const std::string& stem, const Format& format) {
     return home() /
            (stem + "." + std::string(format.ending) + (format.code == FormatCode::BarudanU ? "01" : ""));
@@ -178,12 +186,7 @@ TEST(Convert, WritesEachFormatsRecords) {
 }
 
 TEST(Convert, ReadsWhatOtherProgramsWrite) {
-    const struct {
-        const char* name;
-        std::size_t header;
-        const char* bytes;
-        Records records;
-    } cases[] = {
+    const ImportedFile cases[] = {
         {"a.ksm",
          512,
          "0 0 87  0 0 8B  0 5 80  0 1 99  0 2 9D  0 1 99",
@@ -218,12 +221,7 @@ TEST(Convert, KeepsEachStateFromOneInterchangeFileToAnother) {
 }
 
 TEST(Convert, TakesANeedleNamedBeforeTheFirstStitchForTheColourToStartWith) {
-    const struct {
-        const char* name;
-        std::size_t header;
-        const char* bytes;
-        Records records;
-    } cases[] = {
+    const ImportedFile cases[] = {
         {"a.dsb",
          512,
          "E9 00 00  81 00 05  80 00 01  89 00 00  80 02 00  F8 00 00",

@@ -25,7 +25,8 @@ ViewerConfig::ViewerConfig(const Path& userDataDir, const StartProgress& say)
 }
 
 void ViewerConfig::writeStartingValues(const StartProgress& say) {
-    // The file filter is built from the types as they are written, the first two and then the others.
+    // In three writes, so that the splash tells of each: the display switches, the first two design
+    // types, and the rest.
     say("Criando arquivo de inicialização do sistema");
     ConfigIni.write(kEditors, {{".PES", ""}, {".DST", ""}, {".JEF", ""}});
     ConfigIni.write(kDisplay,

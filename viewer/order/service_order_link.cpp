@@ -34,7 +34,7 @@ void openCommonKey() {
     try {
         platform::openRegistry(platform::RegistryRoot::CurrentUser).addSection(kCommonKey);
     } catch (const FileError&) {
-        // See the declaration.
+        // The link then reads as switched off, as it does without the key.
     }
 }
 

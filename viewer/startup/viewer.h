@@ -65,10 +65,10 @@ private:
     const Announcement variables_{*splash_, "Carregando váriáveis do sistema..."};
     FormStorage FormMainStorage;
     const Announcement lists_{*splash_, "Restaurando valores de exibição"};
-    FolderListing listing_;
+    FolderListing listing_;  ///< the folder's designs, which the file list and the thumbnails show
     CurrentFolder folder_;
     const Announcement designModel_{*splash_, "Restaurando valores de exibição."};
-    DesignRecords records_;
+    DesignRecords records_;  ///< with the colours of the design
     CurrentDesign design_;
     const Step commonKey_{*splash_, "Restaurando valores de exibição..", openCommonKey};
     const Announcement settings_{*splash_, "Restaurando valores de exibição..."};

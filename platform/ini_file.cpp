@@ -120,6 +120,20 @@ void IniFile::write(std::string_view section, const std::vector<Entry>& entries)
     save(std::move(lines));
 }
 
+void IniFile::addSection(std::string_view section) {
+    Lines lines = readLines(path_);
+    const bool present = std::ranges::any_of(lines, [section](const std::string& line) {
+        const auto header = sectionOf(line);
+        return header && equalIgnoringCase(*header, section);
+    });
+    if (present)
+        return;
+    if (!lines.empty())
+        lines.emplace_back();
+    lines.push_back("[" + std::string(section) + "]");
+    save(std::move(lines));
+}
+
 void IniFile::eraseSection(std::string_view section) {
     Lines kept;
     bool inside = false;

@@ -34,6 +34,8 @@ public:
     void writeText(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeFlag(std::string_view section, std::string_view key, bool value);
+    /// Writes the section's heading when the file has no such section.
+    void addSection(std::string_view section);
     void eraseSection(std::string_view section);
 
 private:

@@ -39,15 +39,21 @@ QPlainTextEdit* newStatusMemo() {
     return memo;
 }
 
+TFormMSG* newMessageWindow(QWidget& owner, const StartProgress& say) {
+    if (say)
+        say("Criando form MSG");
+    return new TFormMSG(&owner);
+}
+
 }  // namespace
 
-TFLogoUpload::TFLogoUpload(QWidget* parent)
+TFLogoUpload::TFLogoUpload(QWidget* parent, const StartProgress& say)
     : QDialog(parent),
       Image1(newLogoFrame("Image1")),
       btnAbrir(named<QPushButton>("btnAbrir", "Abrir logo")),
       btnUpload(named<QPushButton>("btnUpload", "Registrar imagem no servidor")),
       StatusMemo(newStatusMemo()),
-      FormMSG(new TFormMSG(this)),
+      FormMSG(newMessageWindow(*this, say)),
       commands_(new QWidget) {
     setObjectName("FLogoUpload");
     setWindowTitle(UnitConst::kMakerFolder + QString("Logomarca da empresa"));

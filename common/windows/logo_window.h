@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "common/net/background_task.h"
+#include "common/windows/start_progress.h"
 #include "platform/files.h"
 
 class QLabel;
@@ -19,7 +20,8 @@ class TFLogoUpload : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFLogoUpload(QWidget* parent = nullptr);
+    /// `say` hears of the message window that this one makes for itself.
+    explicit TFLogoUpload(QWidget* parent = nullptr, const StartProgress& say = {});
 
     /// 0 until an upload succeeds, then 1.
     int ResultLogoUpload() const { return FResultLogoUpload; }

@@ -64,8 +64,10 @@ QLabel* reportLogo(DataSet& images) {
     return frame;
 }
 
-QLayout* buttonsOf(QDialog& window) {
-    auto* FLogoUpload = new TFLogoUpload(&window);
+QLayout* buttonsOf(QDialog& window, const StartProgress& say) {
+    if (say)
+        say("Criando form Logo Upload");
+    auto* FLogoUpload = new TFLogoUpload(&window, say);
     auto* logo = named<QPushButton>("btnLogo", "Logo marca(1)");
     logo->setAutoDefault(false);
     QObject::connect(logo, &QPushButton::clicked, FLogoUpload, &QDialog::exec);
@@ -87,7 +89,7 @@ QLayout* buttonsOf(QDialog& window) {
 
 }  // namespace
 
-TFUsuario::TFUsuario(TDME& DME, QWidget* parent) : QDialog(parent) {
+TFUsuario::TFUsuario(TDME& DME, QWidget* parent, const StartProgress& say) : QDialog(parent) {
     setObjectName("FUsuario");
     setWindowTitle(UnitConst::kMakerFolder + QString("Usuário do sistema") + " [ " +
                    DME.Emitente_.field("NOME").text() + " ]");
@@ -102,7 +104,7 @@ TFUsuario::TFUsuario(TDME& DME, QWidget* parent) : QDialog(parent) {
 
     auto* foot = new QHBoxLayout;
     foot->addWidget(reportLogo(DME.imgSistema));
-    foot->addLayout(buttonsOf(*this), 1);
+    foot->addLayout(buttonsOf(*this, say), 1);
     page->addStretch();
     page->addLayout(foot);
     resize(581, 433);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "common/windows/start_progress.h"
+
 namespace zandor {
 
 class TDME;
@@ -13,7 +15,8 @@ class TFUsuario : public QDialog {
 
 public:
     /// `DME` must outlive the window. The caption takes the profile's name as it is at this moment.
-    explicit TFUsuario(TDME& DME, QWidget* parent = nullptr);
+    /// `say` hears of each window that this one makes for itself.
+    explicit TFUsuario(TDME& DME, QWidget* parent = nullptr, const StartProgress& say = {});
 };
 
 }  // namespace zandor

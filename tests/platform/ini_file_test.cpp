@@ -29,5 +29,17 @@ TEST(IniFile, WritingKeepsCommentsAndOtherProgramsKeys) {
     EXPECT_EQ(readText(path), "; note\n[a]\nx=two lines=3\ntheirs=5\n\n[b]\ny=2\n\n[c]\nz=1\n");
 }
 
+TEST(IniFile, AddsAMissingSectionOnceAndTakesKeysIntoIt) {
+    const Path path = writeFile("a.ini", "[A\\b]\nx=1\n");
+    IniFile ini(path);
+    ini.addSection("a\\B");
+    EXPECT_EQ(readText(path), "[A\\b]\nx=1\n");
+
+    ini.addSection("c");
+    ini.addSection("C");
+    ini.writeFlag("c", "z", true);
+    EXPECT_EQ(readText(path), "[A\\b]\nx=1\n\n[c]\nz=1\n");
+}
+
 }  // namespace
 }  // namespace zandor::platform

@@ -1,9 +1,12 @@
+#include <map>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QListView>
 #include <QMenu>
 
 #include "platform/ini_file.h"
+#include "platform/registry.h"
 #include "tests/support/locations.h"
 #include "tests/support/virtual_screen.h"
 #include "tests/support/web_server.h"
@@ -37,56 +40,107 @@ TEST_F(ViewerStart, EndsWithoutTheThumbnailControl) {
     EXPECT_NE(runStitchview(""), 0);
 }
 
-/// The texts of the splash, in the order in which they showed.
+/// The texts of the splash, in the order in which they showed, and what `look` saw as each showed.
 class SplashReader : public QObject {
 public:
-    SplashReader() { QCoreApplication::instance()->installEventFilter(this); }
+    explicit SplashReader(std::function<std::string()> look) : look_(std::move(look)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
     QStringList texts;
+    std::map<QString, std::string> seen;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (auto* splash = qobject_cast<TFormSplash*>(object);
             splash != nullptr && event->type() == QEvent::Show) {
-            texts << textOf(*splash, "LabelMsg");
-            connect(splash, &TFormSplash::messageChanged, this,
-                    [this](const QString& step) { texts << step; });
+            take(textOf(*splash, "LabelMsg"));
+            connect(splash, &TFormSplash::messageChanged, this, &SplashReader::take);
         }
         return false;
     }
+
+private:
+    void take(const QString& step) {
+        texts << step;
+        seen[step] = look_();
+    }
+
+    std::function<std::string()> look_;
 };
 
 TEST_F(ViewerStart, TheSplashTellsOfEachStepAsItRuns) {
-    const QStringList windows = {
-        "Criando estrutura de dados", "Criando form Definir Preco",    "Criando form Definir Cores",
-        "Criando form Configurações", "Criando form Configurações DB", "Criando form Partes RGB",
-        "Criando form MSG Copy",      "Criando form MSG Moniatura",    "Criando form Caixa Cor RGB",
-        "Criando form Partes",        "Criando form Usuário",          "Criando form Config Envio Email",
-        "Criando form Mail",          "Criando form Ch Mail",          "Criando form Color View",
-        "Criando form Folder",        "Criando form Color Back",       "Criando form AtualizaMidia",
-        "Criando form Estatistica",   "Criando form View D3"};
-    const QStringList docking = {"Configurando Miniatura Explorer", "Configurando Miniatura Explorer."};
-    const QStringList database = {"Restourando parâmentros ",      "Restaurando stilo",
-                                  "Varificando banco de dados...", "Varificando dll...",
-                                  "Abrindo banco de de dados...",  "Abrindo tabela preço base...",
-                                  "Abrindo tabela Equipamento...", "Abrindo tabela bastidor..."};
-    const QStringList settings = {"Iniciando sistema", "Carregando váriáveis do sistema..."};
+    const QStringList settings = {"Iniciando sistema",
+                                  "Carregando váriáveis do sistema...",
+                                  "Restaurando valores de exibição",
+                                  "Restaurando valores de exibição.",
+                                  "Restaurando valores de exibição..",
+                                  "Restaurando valores de exibição..."};
     const QStringList creation = {"Criando arquivo de inicialização do sistema",
-                                  "Criando arquivo de inicialização do sistema."};
+                                  "Criando arquivo de inicialização do sistema.",
+                                  "Criando arquivo de inicialização do sistema.."};
+    const QStringList windows = {"Criando estrutura de dados",
+                                 "Criando form Definir Preco",
+                                 "Criando form Definir Cores",
+                                 "Criando form Configurações",
+                                 "Criando form Configurações DB",
+                                 "Criando form Partes RGB",
+                                 "Criando form MSG Copy",
+                                 "Criando form MSG Moniatura",
+                                 "Criando form Caixa Cor RGB",
+                                 "Criando form Partes",
+                                 "Criando form Usuário",
+                                 "Criando form Logo Upload",
+                                 "Criando form MSG",
+                                 "Criando form Config Envio Email",
+                                 "Criando form Mail",
+                                 "Criando form Ch Mail",
+                                 "Criando form Color View",
+                                 "Criando form Folder",
+                                 "Criando form Color Back",
+                                 "Criando form AtualizaMidia",
+                                 "Criando form Estatistica",
+                                 "Criando form View D3"};
+    const QStringList switches = {"Exibição de informções dos bordados",
+                                  "Exibição de informções dos bordados."};
+    const QStringList docking = {"Configurando Miniatura Explorer", "Configurando Miniatura Explorer."};
+    const QStringList placement = {"Exibição dos elementos da tela", "Restourando parâmentros ",
+                                   "Exibição dos elementos da tela."};
+    const QStringList database = {"Restaurando stilo",
+                                  "Varificando banco de dados...",
+                                  "Varificando dll...",
+                                  "Abrindo banco de de dados...",
+                                  "Abrindo tabela preço base...",
+                                  "Abrindo tabela Equipamento...",
+                                  "Abrindo tabela bastidor..."};
     const struct {
         bool docked;
         QStringList texts;
     } starts[] = {
-        {true, settings + creation + windows + docking + database},
-        {true, settings + windows + docking + database},
-        {false, settings + windows + database},
+        {true, settings + creation + windows + docking + placement + database},
+        {true, settings + windows + switches + docking + placement + database},
+        {false, settings + windows + switches + placement + database},
     };
+    const Path config = folders.UserDataDir / "Config.ini";
+    const Path registry = platform::openRegistry(platform::RegistryRoot::CurrentUser).path();
+    const auto contents = [](const Path& file) { return platform::fileExists(file) ? readText(file) : ""; };
     for (const auto& [docked, texts] : starts) {
         if (!docked)
-            platform::IniFile(folders.UserDataDir / "Config.ini").writeFlag("Exibir", "FMiniatura", false);
-        const SplashReader splash;
+            platform::IniFile(config).writeFlag("Exibir", "FMiniatura", false);
+        SplashReader splash([&] { return contents(config) + contents(registry); });
         start();
         EXPECT_EQ(splash.texts, texts);
+
+        EXPECT_THAT(splash.seen["Restaurando valores de exibição..."],
+                    testing::HasSubstr(R"([Software\Tarvo Sistem\Comum])"));
+        if (texts.contains(creation.front())) {
+            // The file filter takes the first two types, then the others.
+            EXPECT_THAT(splash.seen[creation[0]], testing::Not(testing::HasSubstr("ExibirPreco")));
+            EXPECT_THAT(splash.seen[creation[1]], testing::HasSubstr("ExibirTroca=1"));
+            EXPECT_THAT(splash.seen[creation[1]], testing::Not(testing::HasSubstr("Formato_DST")));
+            EXPECT_THAT(splash.seen[creation[2]], testing::HasSubstr("Formato_JEF=1"));
+            EXPECT_THAT(splash.seen[creation[2]], testing::Not(testing::HasSubstr("Formato_PES")));
+        }
     }
 }
 

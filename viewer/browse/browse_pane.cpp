@@ -31,10 +31,10 @@ constexpr int kFileListWidth = 240;
 
 }  // namespace
 
-BrowsePane::BrowsePane(const ViewerContext& context, FormStorage& storage, TFFolder& folderWindow,
-                       TFormMSGGMoniatura& progress)
+BrowsePane::BrowsePane(const ViewerContext& context, FolderListing& listing, FormStorage& storage,
+                       TFFolder& folderWindow, TFormMSGGMoniatura& progress)
     : context_(context),
-      listing_(context.thumbnails),
+      listing_(listing),
       pmMiniatura(named<QMenu>("pmMiniatura", this)),
       PageControl(named<QTabWidget>("PageControl")),
       shTree(new FolderTree(folderWindow.folders(), context.folder)),

@@ -23,8 +23,9 @@ class BrowsePane : public QWidget {
     Q_OBJECT
 
 public:
-    BrowsePane(const ViewerContext& context, FormStorage& storage, TFFolder& folderWindow,
-               TFormMSGGMoniatura& progress);
+    /// `listing` must outlive the pane.
+    BrowsePane(const ViewerContext& context, FolderListing& listing, FormStorage& storage,
+               TFFolder& folderWindow, TFormMSGGMoniatura& progress);
 
     /// The third tab, "Pesquisa". The limit bar hides on it.
     void addSearchTab(QWidget* page);
@@ -49,7 +50,7 @@ private:
     void list();
 
     const ViewerContext& context_;
-    FolderListing listing_;
+    FolderListing& listing_;
     QMenu* pmMiniatura;
     QTabWidget* PageControl;
     FolderTree* shTree;

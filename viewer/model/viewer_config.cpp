@@ -25,16 +25,16 @@ ViewerConfig::ViewerConfig(const Path& userDataDir, const StartProgress& say)
 }
 
 void ViewerConfig::writeStartingValues(const StartProgress& say) {
+    // In three writes, so that the splash tells of each: the display switches, the first two design
+    // types, and the rest.
     say("Criando arquivo de inicialização do sistema");
     ConfigIni.write(kEditors, {{".PES", ""}, {".DST", ""}, {".JEF", ""}});
+    ConfigIni.write(kDisplay,
+                    {{"ExibirPreco", "1"}, {"ExibirParte", "1"}, {"ExibirFaixa", "1"}, {"ExibirTroca", "1"}});
     say("Criando arquivo de inicialização do sistema.");
-    ConfigIni.write(kDisplay, {{"ExibirPreco", "1"},
-                               {"ExibirParte", "1"},
-                               {"ExibirFaixa", "1"},
-                               {"ExibirTroca", "1"},
-                               {"Formato_DST", "1"},
-                               {"Formato_JEF", "1"},
-                               {"Formato_PES", "1"},
+    ConfigIni.write(kDisplay, {{"Formato_DST", "1"}, {"Formato_JEF", "1"}});
+    say("Criando arquivo de inicialização do sistema..");
+    ConfigIni.write(kDisplay, {{"Formato_PES", "1"},
                                {"Formato_EXP", "0"},
                                {"FMiniatura", "1"},
                                {"TabIndex", "1"},

@@ -4,8 +4,8 @@
 
 #include <QObject>
 
+#include "common/windows/start_progress.h"
 #include "platform/ini_file.h"
-#include "viewer/model/start_progress.h"
 
 namespace zandor {
 

@@ -17,6 +17,7 @@ namespace {
 
 using platform::WindowMessage;
 
+constexpr char kCommonKey[] = R"(Software\Tarvo Sistem\Comum)";
 constexpr char kOrderWindowClass[] = "TFormMenu";
 constexpr int kUseDesignMessage = WindowMessage::WM_USER + 1;
 constexpr int kButtonMessage = WindowMessage::WM_USER + 2;
@@ -24,10 +25,18 @@ constexpr int kButtonMessage = WindowMessage::WM_USER + 2;
 /// Read anew each time, since the other program sets it while the viewer runs.
 bool isSwitchedOn() {
     const platform::IniFile CommonRegistry = platform::openRegistry(platform::RegistryRoot::CurrentUser);
-    return CommonRegistry.flag(R"(Software\Tarvo Sistem\Comum)", "LFileEmb", false);
+    return CommonRegistry.flag(kCommonKey, "LFileEmb", false);
 }
 
 }  // namespace
+
+void openCommonKey() {
+    try {
+        platform::openRegistry(platform::RegistryRoot::CurrentUser).addSection(kCommonKey);
+    } catch (const FileError&) {
+        // The link then reads as switched off, as it does without the key.
+    }
+}
 
 ServiceOrderLink::ServiceOrderLink(const ViewerContext& context) : context_(context) {
     setObjectName("btnEnviarOS");

@@ -12,6 +12,11 @@ struct WindowMessage;
 
 struct ViewerContext;
 
+/// Makes the registry key in which the service-order program and the viewer share the link's switch,
+/// when it is missing. A registry that cannot be written is passed over: nothing of the viewer's own
+/// needs the key.
+void openCommonKey();
+
 /// The button "Usar na OS", and with it all of the link to the shop's service-order program that
 /// docs/service-order-link.md describes.
 class ServiceOrderLink : public QToolButton {

@@ -15,13 +15,15 @@ Viewer::Viewer(Common folders, ThumbnailLibrary& thumbnails, Surroundings surrou
       surroundings_(std::move(surroundings)),
       version_(QString::fromStdString(platform::GetFileVersionText(platform::programFile()))),
       splash_(fillProfileAndGreet()),
-      config_(readSettings()),
+      FormMainStorage(placementFile(folders_), "MainForm"),
+      listing_(thumbnails),
       design_(thumbnails),
+      config_(readSettings()),
       price_(design_, config_, fbDM),
       context_{folders_, surroundings_, thumbnails, records_, config_, fbDM, DME, folder_, design_, price_} {
-    TZDV = std::make_unique<TTZDV>(context_, version_, std::bind_front(&TFormSplash::say, splash_.get()));
-    splash_->say("Restourando parâmentros ");
-    TZDV->restorePlacement();
+    const StartProgress say = std::bind_front(&TFormSplash::say, splash_.get());
+    TZDV = std::make_unique<TTZDV>(context_, FormMainStorage, listing_, version_, say);
+    TZDV->restorePlacement(say);
 }
 
 std::unique_ptr<TFormSplash> Viewer::fillProfileAndGreet() {
@@ -31,7 +33,6 @@ std::unique_ptr<TFormSplash> Viewer::fillProfileAndGreet() {
 }
 
 ViewerConfig Viewer::readSettings() const {
-    splash_->say("Carregando váriáveis do sistema...");
     return ViewerConfig(folders_.UserDataDir, std::bind_front(&TFormSplash::say, splash_.get()));
 }
 

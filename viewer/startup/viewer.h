@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/data/local_database.h"
@@ -8,12 +9,15 @@
 #include "common/folders.h"
 #include "common/net/background_task.h"
 #include "design/records.h"
+#include "viewer/browse/folder_listing.h"
 #include "viewer/model/context.h"
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_folder.h"
 #include "viewer/model/current_price.h"
 #include "viewer/model/surroundings.h"
 #include "viewer/model/viewer_config.h"
+#include "viewer/order/service_order_link.h"
+#include "viewer/shared/form_storage.h"
 #include "viewer/startup/splash.h"
 #include "viewer/window/main_window.h"
 
@@ -25,6 +29,13 @@ class Viewer {
     /// Says on the splash, as it is made, which part of the viewer comes next.
     struct Announcement {
         Announcement(TFormSplash& splash, const QString& step) { splash.say(step); }
+    };
+    /// Says on the splash which step runs, and runs it.
+    struct Step {
+        Step(TFormSplash& splash, const QString& step, const std::function<void()>& work) {
+            splash.say(step);
+            work();
+        }
     };
 
 public:
@@ -50,12 +61,20 @@ private:
     TDM DM;
     TDME DME;
     std::unique_ptr<TFormSplash> splash_;
+    // In the order of the start, since each tells the user of its making.
+    const Announcement variables_{*splash_, "Carregando váriáveis do sistema..."};
+    FormStorage FormMainStorage;
+    const Announcement lists_{*splash_, "Restaurando valores de exibição"};
+    FolderListing listing_;  ///< the folder's designs, which the file list and the thumbnails show
+    CurrentFolder folder_;
+    const Announcement designModel_{*splash_, "Restaurando valores de exibição."};
+    DesignRecords records_;  ///< with the colours of the design
+    CurrentDesign design_;
+    const Step commonKey_{*splash_, "Restaurando valores de exibição..", openCommonKey};
+    const Announcement settings_{*splash_, "Restaurando valores de exibição..."};
     ViewerConfig config_;
     const Announcement dataModule_{*splash_, "Criando estrutura de dados"};
     TfbDM fbDM;
-    DesignRecords records_;
-    CurrentFolder folder_;
-    CurrentDesign design_;
     CurrentPrice price_;
     const ViewerContext context_;
 

@@ -37,7 +37,7 @@ constexpr int kSendPanelHeight = 188;
 
 }  // namespace
 
-DesignSide::DesignSide(const ViewerContext& context, const ViewerDialogs& dialogs)
+DesignSide::DesignSide(const ViewerContext& context, const ViewerDialogs& dialogs, const StartProgress& say)
     : context_(context),
       dialogs_(dialogs),
       Lirse(new DesignPreview(context, *dialogs.fV)),
@@ -53,20 +53,31 @@ DesignSide::DesignSide(const ViewerContext& context, const ViewerDialogs& dialog
     auto* facts = new FactsRow(context);
     connect(facts, &FactsRow::clicked, dialogs.FormColorView, &TFormColorView::showModally);
 
+    // Each panel shows or hides by its switch as it is made. A first start shows them all, as the
+    // settings were just written so, and has nothing stored to tell of.
+    const bool stored = !context.config.isFirstStart();
+    if (stored)
+        say("Exibição de informções dos bordados");
+    auto* parts = new PartsPanel(context);
+    auto* strip = new ColourStrip(context);
+    if (stored)
+        say("Exibição de informções dos bordados.");
+    auto* buttons = new ColourButtons(context, *dialogs.FormParte, *dialogs.FormParteRGB);
+
     auto* column = new QVBoxLayout(new QWidget);
     column->setContentsMargins({});
     column->setSpacing(4);
     column->addWidget(Lirse, 1);
     column->addLayout(newToolRow());
-    column->addWidget(new ColourStrip(context));
-    column->addWidget(new ColourButtons(context, *dialogs.FormParte, *dialogs.FormParteRGB));
+    column->addWidget(strip);
+    column->addWidget(buttons);
     column->addWidget(facts);
     column->addWidget(newPriceRow(threadNames));
 
     auto* withParts = new QSplitter;
     withParts->setChildrenCollapsible(false);
     withParts->addWidget(column->parentWidget());
-    withParts->addWidget(new PartsPanel(context));
+    withParts->addWidget(parts);
     withParts->setStretchFactor(0, 1);
 
     PageControlEnviar->addTab(TabEquipamento, viewerIcon("drive"), "Dispositivo");

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "common/windows/start_progress.h"
 #include "viewer/model/context.h"
 
 class QTabWidget;
@@ -19,7 +20,8 @@ class DesignSide : public QWidget {
     Q_OBJECT
 
 public:
-    DesignSide(const ViewerContext& context, const ViewerDialogs& dialogs);
+    /// `say` hears of the stored display switches as the panels take them.
+    DesignSide(const ViewerContext& context, const ViewerDialogs& dialogs, const StartProgress& say);
 
     /// The panel at its foot, which takes a tab for each way of sending.
     QTabWidget& sendTabs() const { return *PageControlEnviar; }

@@ -53,7 +53,7 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     // The profile window brings its logo window, and that its message window. It belongs to the settings
     // dialog, which would otherwise block it while it shows.
     say("Criando form Usuário");
-    auto* FUsuario = new TFUsuario(context.DME, fConfigFileOpen);
+    auto* FUsuario = new TFUsuario(context.DME, fConfigFileOpen, say);
     QObject::connect(fConfigFileOpen, &TfConfigFileOpen::profileWanted, FUsuario, &QWidget::show);
 
     say("Criando form Config Envio Email");

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/windows/start_progress.h"
 #include "viewer/model/context.h"
-#include "viewer/model/start_progress.h"
 
 class QWidget;
 

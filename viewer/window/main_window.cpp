@@ -36,13 +36,14 @@ constexpr int kDesignSideWidth = 500;
 
 }  // namespace
 
-TTZDV::TTZDV(const ViewerContext& context, const QString& version, const StartProgress& say)
+TTZDV::TTZDV(const ViewerContext& context, FormStorage& storage, FolderListing& listing,
+             const QString& version, const StartProgress& say)
     : context_(context),
-      FormMainStorage(placementFile(context.folders), "MainForm"),
+      FormMainStorage(storage),
       dialogs_(context, this, say),
-      browser_(newBrowsePane(say)),
+      designSide_(new DesignSide(context, dialogs_, say)),
+      browser_(newBrowsePane(listing, say)),
       search_(new SearchPane(context.design)),
-      designSide_(new DesignSide(context, dialogs_)),
       statusBar_(new MainStatusBar) {
     setObjectName("TZDV");
     setWindowTitle("Tarvo  Zandor Viewer");
@@ -61,12 +62,13 @@ TTZDV::TTZDV(const ViewerContext& context, const QString& version, const StartPr
     connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, refreshCommand);
 }
 
-BrowsePane* TTZDV::newBrowsePane(const StartProgress& say) {
+BrowsePane* TTZDV::newBrowsePane(FolderListing& listing, const StartProgress& say) {
     // The pane docks the folder window's tree beside the thumbnails when the user keeps it there.
     const bool docking = context_.config.isOn(switches::FMiniatura);
     if (docking)
         say("Configurando Miniatura Explorer");
-    auto* pane = new BrowsePane(context_, FormMainStorage, *dialogs_.FFolder, *dialogs_.FormMSGGMoniatura);
+    auto* pane =
+        new BrowsePane(context_, listing, FormMainStorage, *dialogs_.FFolder, *dialogs_.FormMSGGMoniatura);
     if (docking)
         say("Configurando Miniatura Explorer.");
     return pane;
@@ -129,10 +131,14 @@ void TTZDV::addFileFeatures() {
     connect(search_, &SearchPane::shownChanged, &designSide_->drive(), &DrivePane::setSearchShown);
 }
 
-void TTZDV::restorePlacement() {
+void TTZDV::restorePlacement(const StartProgress& say) {
+    // The stored values are taken only now that every pane has named those that it keeps.
+    say("Exibição dos elementos da tela");
+    say("Restourando parâmentros ");
     FormMainStorage.restore();
     if (context_.config.isFirstStart())
         setWindowState(Qt::WindowMaximized);
+    say("Exibição dos elementos da tela.");
 }
 
 void TTZDV::begin(const Path& design) {

@@ -14,6 +14,7 @@ struct WindowMessage;
 
 class BrowsePane;
 class DesignSide;
+class FolderListing;
 class MainStatusBar;
 class SearchPane;
 
@@ -22,10 +23,12 @@ class TTZDV : public QWidget {
     Q_OBJECT
 
 public:
-    TTZDV(const ViewerContext& context, const QString& version, const StartProgress& say);
+    /// `storage` and `listing` must outlive the window; the start makes them before it.
+    TTZDV(const ViewerContext& context, FormStorage& storage, FolderListing& listing, const QString& version,
+          const StartProgress& say);
 
     /// Puts the window and its controls back as the last run left them.
-    void restorePlacement();
+    void restorePlacement(const StartProgress& say);
 
     /// The last step of the start, once the window shows: opens `design` and its folder, or the
     /// folder of the last run when `design` is empty.
@@ -38,7 +41,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    BrowsePane* newBrowsePane(const StartProgress& say);
+    BrowsePane* newBrowsePane(FolderListing& listing, const StartProgress& say);
     QWidget* newBrowsingSide(const QString& version);
     QWidget* newBottomStrip(const QString& version);
     void arrange(QWidget* browsingSide);
@@ -47,12 +50,14 @@ private:
     void editSettings();
 
     const ViewerContext& context_;
-    FormStorage FormMainStorage;
+    FormStorage& FormMainStorage;
     TEmbConvert EmbConvert;  ///< no command of the viewer converts, so it stays unconnected
     ViewerDialogs dialogs_;
+    // The design side first: its panels take the display switches that the start tells of before
+    // the folder tree is docked.
+    DesignSide* designSide_;
     BrowsePane* browser_;
     SearchPane* search_;
-    DesignSide* designSide_;
     MainStatusBar* statusBar_;
 };
 

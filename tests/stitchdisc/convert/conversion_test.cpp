@@ -331,6 +331,32 @@ TEST(Convert, PutsTheNeedleDownNowhereMoreWhereTheThreadIsCut) {
     }
 }
 
+TEST(Convert, HaltsTheMachineAtAStopInEveryThreeByteFormat) {
+    // An Emnet stop comes to these formats as it is. Only the interchange file makes it a colour change.
+    Bytes emnet(358, ' ');
+    emnet.back() = 0x01;
+    append(emnet, hex("04 02  FF 08 00 0A  04 02  FF 18"));
+    const Path source = writeFile("stop.   ", emnet);
+    const struct {
+        const char* name;
+        std::size_t offset;
+        const char* bytes;
+    } cases[] = {
+        {"a.10o", 0, "80 02 01  90 00 05  85 00 00  80 02 01  87 00 00"},
+        {"a.dst", 515, "41 80 03  06 02 83  00 00 C3  41 80 03  00 00 F3"},
+        {"a.dsb", 512, "80 02 01  81 00 05  88 00 00  80 02 01  F8 00 00"},
+        {"a.dsz", 512, "02 01 80  00 05 81  00 00 82  02 01 80  00 00 90"},
+    };
+    for (const auto& [name, offset, bytes] : cases) {
+        ASSERT_EQ(ExportDesign(source, home() / name, {}).code, 0) << name;
+        EXPECT_EQ(slice(home() / name, offset, hex(bytes).size()), hex(bytes)) << name;
+        // Read back, as a colour change, or as the stop that the interchange file keeps from ZSK.
+        const Records back = imported(home() / name);
+        EXPECT_EQ(std::ranges::count_if(back, [](const Record& r) { return r[0] == 2 || r[0] == 23; }), 1)
+            << name;
+    }
+}
+
 TEST(Convert, WritesTheInterchangeHeaderAndFindsTrims) {
     imported(writeFile("a.exp", hex("0A 00 00 EC")));
     EXPECT_EQ(asText(slice(home() / "in.qep", 0, 94)),

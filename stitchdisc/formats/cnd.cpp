@@ -142,7 +142,7 @@ class CndEncoder final : public Encoder {
 public:
     using Encoder::Encoder;
 
-    PassPlan begin() override { return {.longMoves = PassPlan::LongMoves::Keep}; }
+    PassPlan begin() override { return {.longMoves = PassPlan::LongMoves::Keep, .keepsTrims = true}; }
 
     void write(const StitchMove& move, const ConversionState& state) override {
         if ((move.state == MoveState::Jump) != jumping_) {

@@ -129,6 +129,10 @@ struct PassPlan {
     LongMoves longMoves = LongMoves::Split;
     /// A colour change moves nothing: the way to the next block goes before it, as jumps.
     bool changesInPlace = false;
+    /// The encoder takes a trim's own state. Otherwise a trim that goes nowhere comes as a jump of no
+    /// length with the trim's mark, since a stitch there would put the needle down once more in the same
+    /// hole.
+    bool keepsTrims = false;
     Turn turn = Turn::None;
     Point shift;                 ///< lengthens the first move, before the turn
     std::optional<Point> start;  ///< in place of the decoder's

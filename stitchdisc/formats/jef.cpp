@@ -66,13 +66,14 @@ public:
     }
 
     void write(const StitchMove& move, const ConversionState& /*state*/) override {
-        if (move.state == MoveState::Jump) {
+        // A trim's own move goes nowhere, and is left out.
+        if (move.mark == Mark::Trim && !move.moves()) {
+            --extraPairs_;
+        } else if (move.state == MoveState::Jump) {
             out_.put(kPairEscape, codecs::kJefJump, move.dx, move.dy);
             ++extraPairs_;
         } else if (move.state == MoveState::ColourChange) {
             writeColourChange(move);
-        } else if (move.mark == Mark::Trim && !move.moves()) {
-            --extraPairs_;
         } else {
             out_.put(move.dx, move.dy);
         }

@@ -95,6 +95,8 @@ private:
         else if (plan_.turn == PassPlan::Turn::Clockwise)
             move.dy = -std::exchange(move.dx, move.dy);
 
+        if (!plan_.keepsTrims && move.trimsInPlace()) [[unlikely]]
+            move.state = MoveState::Jump;
         if (plan_.changesInPlace && haltsMachine(move.state) && move.moves()) [[unlikely]]
             travelTo(move);
         if (isLong(move))

@@ -138,7 +138,7 @@ public:
     PassPlan begin() override {
         out_.fill(codecs::kDstHeaderSize, ' ');
         put(kStartRecord, 0, 0);
-        return {};
+        return {.keepsTrims = true};
     }
 
     void write(const StitchMove& move, const ConversionState& state) override {

@@ -70,6 +70,11 @@ struct StitchMove {
 
     bool moves() const { return dx != 0 || dy != 0; }
 
+    /// A trim that goes nowhere: the interchange file's, or a stitch of no length that comes with one.
+    bool trimsInPlace() const {
+        return (state == MoveState::Trim || (state == MoveState::Stitch && mark == Mark::Trim)) && !moves();
+    }
+
     void makeColourChange() {
         state = MoveState::ColourChange;
         startsColour = true;

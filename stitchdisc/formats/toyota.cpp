@@ -38,7 +38,8 @@ public:
     using ThreeByteEncoder::ThreeByteEncoder;
 
     void write(const StitchMove& move, const ConversionState& /*state*/) override {
-        if (move.state == MoveState::ColourChange)
+        // 10O has no stop of its own, and a machine halts at a colour change.
+        if (haltsMachine(move.state))
             putControlFirst(kColourChange, move);
         else
             putControlFirst(move.state == MoveState::Jump ? kJumpBit : 0, move);

@@ -85,7 +85,7 @@ public:
 
     PassPlan begin() override {
         out_.fill(kHeaderSize, 0);
-        return {};
+        return {.keepsTrims = true};
     }
 
     void write(const StitchMove& move, const ConversionState& /*state*/) override {

@@ -276,6 +276,87 @@ TEST(Convert, TakesTheNeedleToAColourChangeAsAJumpWouldGoThere) {
     }
 }
 
+/// The needle positions in the order sewn, each seen from the one before it.
+Records needleSteps(const Path& design) {
+    Records steps;
+    Record last = {0, 0, 0};
+    for (const Record& record : imported(design)) {
+        if (record[0] != 0)
+            continue;
+        if (!steps.empty() || last != Record{0, 0, 0})
+            steps.push_back({0, record[1] - last[1], record[2] - last[2]});
+        last = record;
+    }
+    return steps;
+}
+
+TEST(Convert, PutsTheNeedleDownNowhereMoreWhereTheThreadIsCut) {
+    // The interchange file has the trim that a run of jumps makes. It moves nothing, so where a format has
+    // no code for it, it is a jump of no length: a stitch there would sew once more in the same hole.
+    const Path source = qepOf({{0, 10, 0}, {31, 9, 0}, {1, 60, 0}, {0, 62, -3}});
+    const struct {
+        const char* name;
+        std::size_t offset;
+        const char* bytes;
+    } cases[] = {
+        {"a.dsb", 512, "80 00 0A  81 00 00  81 00 32  80 03 02  F8 00 00"},
+        {"a.u01", 256, "80 00 0A  81 00 00  81 00 32  80 03 02  F8 00 00"},
+        {"a.dsz", 512, "00 0A 80  00 00 81  00 32 81  03 02 80  00 00 90"},
+        {"a.10o", 0, "80 00 0A  90 00 00  90 00 32  80 03 02"},
+        {"a.ksm", 512, "0 0 87  0 0 98  0 0A 80  0 0 97  0 0 80  0 32 80  0 0 98  03 02 80  0 0 93"},
+        {"a.emd", 48, "80 7D 00 00  0A 00  80 80 00 00  80 80 32 00  02 03  80 FD"},
+        {"a.xxx", 256, "7F 01 0 0  0A 00  7E 32 00 00 00  02 03  7F 18"},
+        {"a.   ", 358, "00 14  FF 01 00 00  FF 01 00 64  06 04  FF 18"},
+        {"a.jef", 124, "80 02 0 0  0A 00  80 02 32 00  02 03  80 10"},
+        {"a.exp", 0, "0A 00  80 04 0 0  80 04 32 00  02 03"},
+    };
+    for (const auto& [name, offset, bytes] : cases) {
+        ASSERT_EQ(ExportDesign(source, home() / name, {}).code, 0) << name;
+        EXPECT_EQ(slice(home() / name, offset, hex(bytes).size()), hex(bytes)) << name;
+    }
+
+    // Machines cut the thread at a long run of DST jumps, and the design goes through the interchange file.
+    test::DesignBuilder design;
+    design.stitchTo(10, 0).stitchTo(20, 5).stitchTo(20, 10);
+    for (int jump = 1; jump <= 6; ++jump)
+        design.jumpTo(20 + 40 * jump, 10);
+    design.stitchTo(262, 14).stitchTo(270, 10).stitchTo(275, 12);
+    const Path dst = writeFile("trimmed.dst", design.dst());
+    const Records sewn = needleSteps(dst);
+    for (const char* name :
+         {"b.dst", "b.t01", "b.tap", "b.dsb", "b.u01", "b.t03", "b.dsz", "b.t04", "b.10o", "b.exp", "b.emd",
+          "b.jef", "b.sew", "b.xxx", "b.   ", "b.pcs", "b.pcm", "b.hus", "b.shv"}) {
+        ASSERT_EQ(ConvertDesign(dst, home() / name, {}).code, 0) << name;
+        EXPECT_EQ(needleSteps(home() / name), sewn) << name;
+    }
+}
+
+TEST(Convert, HaltsTheMachineAtAStopInEveryThreeByteFormat) {
+    // An Emnet stop comes to these formats as it is. Only the interchange file makes it a colour change.
+    Bytes emnet(358, ' ');
+    emnet.back() = 0x01;
+    append(emnet, hex("04 02  FF 08 00 0A  04 02  FF 18"));
+    const Path source = writeFile("stop.   ", emnet);
+    const struct {
+        const char* name;
+        std::size_t offset;
+        const char* bytes;
+    } cases[] = {
+        {"a.10o", 0, "80 02 01  90 00 05  85 00 00  80 02 01  87 00 00"},
+        {"a.dst", 515, "41 80 03  06 02 83  00 00 C3  41 80 03  00 00 F3"},
+        {"a.dsb", 512, "80 02 01  81 00 05  88 00 00  80 02 01  F8 00 00"},
+        {"a.dsz", 512, "02 01 80  00 05 81  00 00 82  02 01 80  00 00 90"},
+    };
+    for (const auto& [name, offset, bytes] : cases) {
+        ASSERT_EQ(ExportDesign(source, home() / name, {}).code, 0) << name;
+        EXPECT_EQ(slice(home() / name, offset, hex(bytes).size()), hex(bytes)) << name;
+        // Read back, as a colour change, or as the stop that the interchange file keeps from ZSK.
+        const Records back = imported(home() / name);
+        EXPECT_EQ(std::ranges::count_if(back, [](const Record& r) { return r[0] == 2 || r[0] == 23; }), 1)
+            << name;
+    }
+}
+
 TEST(Convert, WritesTheInterchangeHeaderAndFindsTrims) {
     imported(writeFile("a.exp", hex("0A 00 00 EC")));
     EXPECT_EQ(asText(slice(home() / "in.qep", 0, 94)),
@@ -413,8 +494,10 @@ TEST(Convert, GathersPecJumpsIntoOneCodeAfterATrim) {
     ASSERT_EQ(ExportDesign(source, pes, {}).code, 0);
     const std::size_t pec = readLittleEndian<std::uint32_t>(readFile(pes), 8);
     EXPECT_EQ(asText(slice(pes, pec, 20)), "LA:ROSE            \r");
-    EXPECT_THAT(std::string(asText(slice(pes, pec + 532))),
-                testing::HasSubstr(std::string(asText(hex("00 00 A1 36 AF EC 00 00 FF")))));
+    // The trim itself moves nothing and sews nothing.
+    const std::string stitches(asText(slice(pes, pec + 532)));
+    EXPECT_THAT(stitches, testing::HasSubstr(std::string(asText(hex("A1 36 AF EC 00 00 FF")))));
+    EXPECT_THAT(stitches, testing::Not(testing::HasSubstr(std::string(asText(hex("00 00 A1 36"))))));
 }
 
 TEST(Convert, LeavesNothingBehindWhenAFileFails) {

@@ -261,7 +261,7 @@ TEST(Layout, ChangesThePecThreadBeforeTheJumpsToTheNextColour) {
 
     const Path trimmed =
         converted(qepOf({{1, 0, 0}, {0, 0, 0}, {31, 9, 0}, {1, 200, 0}, {2, 300, 0}, {0, 310, 0}}), "b.pes");
-    expectFields(trimmed, {{532, "00 00  FE B0 02  A1 36 A0 00  00 00  FF"}}, pecOffsetOf(trimmed));
+    expectFields(trimmed, {{532, "FE B0 02  A1 36 A0 00  00 00  FF"}}, pecOffsetOf(trimmed));
 }
 
 TEST(Layout, NamesOnlyThreadsThatPecDefines) {

@@ -95,13 +95,19 @@ private:
         else if (plan_.turn == PassPlan::Turn::Clockwise)
             move.dy = -std::exchange(move.dx, move.dy);
 
-        if (!plan_.keepsTrims && move.trimsInPlace()) [[unlikely]]
-            move.state = MoveState::Jump;
-        if (plan_.changesInPlace && haltsMachine(move.state) && move.moves()) [[unlikely]]
-            travelTo(move);
+        // A plain stitch, nearly every move, needs none of what the formats ask of the others.
+        if (move.state != MoveState::Stitch || move.mark != Mark::None) [[unlikely]]
+            adaptForEncoder(move);
         if (isLong(move))
             shorten(move);
         encode(move);
+    }
+
+    void adaptForEncoder(StitchMove& move) {
+        if (!plan_.keepsTrims && move.trimsInPlace())
+            move.state = MoveState::Jump;
+        if (plan_.changesInPlace && haltsMachine(move.state) && move.moves()) [[unlikely]]
+            travelTo(move);
     }
 
     /// Takes the needle to where a colour change is, as a jump would go there, and leaves the change.

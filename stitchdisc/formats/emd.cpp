@@ -96,10 +96,16 @@ public:
     }
 
     void write(const StitchMove& move, const ConversionState& /*state*/) override {
-        if (move.state == MoveState::Jump)
+        if (move.state == MoveState::Jump) {
             out_.put(kPairEscape, kJump);
-        else if (move.state == MoveState::ColourChange)
+        } else if (move.state == MoveState::ColourChange) [[unlikely]] {
+            // A change has no pair of its own: one after it would be sewn in the new colour where the old
+            // block ends. Machines' own files change where the needle stands and jump to the next colour.
             out_.put(kPairEscape, kColourChange);
+            if (!move.moves())
+                return;
+            out_.put(kPairEscape, kJump);
+        }
         out_.put(move.dx, move.dy);
     }
 

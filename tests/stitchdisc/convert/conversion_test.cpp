@@ -169,7 +169,7 @@ TEST(Convert, WritesEachFormatsRecords) {
         {"a.10o", 0, "80 02 01  B0 07 05  85 00 00  90 00 02  C0 01 00  87 00 00"},
         {"a.t01", 0, "04 0 0 0 0 0 0 0 0 0 0 0  00 00 83  00 00 83"},
         {"a.exp", 0, "01 02  80 04 FB 07  80 01 00 00  80 04 02 00  00 FF"},
-        {"a.emd", 48, "80 7D 00 00  01 02  80 80 FB 07  80 2A 00 00  80 80 02 00  00 FF  80 FD"},
+        {"a.emd", 48, "80 7D 00 00  01 02  80 80 FB 07  80 2A  80 80 02 00  00 FF  80 FD"},
         // The source's header names one colour too few, and the table must not run into the stitches.
         {"a.jef", 128, "0D 0 0 0  80 02 0 0  01 02  80 02 FB 07  80 01 0 0  80 02 02 00  00 FF  80 10"},
         {"a.xxx", 256, "7F 01 0 0  01 02  7E FB FF 07 00  7F 08 0 0  7E 02 0 0 0  00 FF  7F 18 0 0 7F 7F"},
@@ -197,6 +197,11 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
          {{0, 1, 0}, {2, 1, 0}, {0, 2, 0}, {2, 2, 0}}},
         {"a.xxx", 256, "7F 01 05 00  7F 17 0 0  7D 10 00 F0 FF", {{1, 5, 0}, {2, 5, 0}, {0, 21, 16}}},
         {"a.exp", 0, "80 80 05 05 03 04  80 01 80 04 01 00", {{0, 3, -4}, {2, 3, -4}, {1, 4, -4}}},
+        // An EMD change has no pair of its own, and the way to the next colour is a jump.
+        {"a.emd",
+         48,
+         "80 7D 00 00  05 02  80 2A  80 80 0A 00  00 00  80 FD",
+         {{1, 0, 0}, {0, 5, -2}, {2, 5, -2}, {1, 15, -2}, {0, 15, -2}}},
         {"a.pcm", 38, "0 0 0 0 0 0 0 0 03  0 01 68 97 0 01 58 FE 04", {{1, 1, 0}}},
         {"a.cnd", 0, "81 00 3C 00 78  87 20 00 03 74", {{7, 10, -20}, {20, 0, 5000}}},
     };
@@ -250,7 +255,7 @@ TEST(Convert, TakesTheNeedleToAColourChangeAsAJumpWouldGoThere) {
         "jump/made.qep",
         readFile(qepOf(
             {{0, 10, 0}, {1, 20, -5}, {2, 20, -5}, {0, 21, -5}, {1, 321, -5}, {2, 321, -5}, {0, 322, -5}})));
-    const Path moving = qepOf({{0, 10, 0}, {2, 20, -5}, {0, 21, -5}, {2, 321, -5}, {0, 322, -5}});
+    const Path moving = qepOf({{0, 10, 0}, {2, 20, -5}, {0, 21, -5}, {2, 321, -5}, {0, 322, -5}, {6, 0, 0}});
     const struct {
         const char* name;
         std::size_t offset;
@@ -448,6 +453,34 @@ TEST(Convert, SewsNothingInTheOldColourOnAJefOrSewDesignsWayToTheNext) {
         return all;
     };
     EXPECT_EQ(allNeedleDowns(home() / "many.sew"), allNeedleDowns(manySource));
+}
+
+TEST(Convert, SewsNothingInTheNewColourWhereAnEmdDesignChanges) {
+    // A DST file's change moves nothing, and a PES file's takes the move after it.
+    test::DesignBuilder design;
+    design.stitchTo(10, 10).stitchTo(20, 10).changeColour().jumpTo(60, 40).stitchTo(65, 45);
+    design.changeColour().changeColour().jumpTo(-100, 20).stitchTo(-105, 25);
+    // An interchange file's change may go a long way, which is split.
+    const Path far =
+        qepOf({{5, 0, 0}, {0, 10, 0}, {2, 20, -5}, {0, 21, -5}, {2, 321, -5}, {0, 322, -5}, {6, 0, 0}});
+    // As machines' own files have it, each change stands where the needle is, and jumps to the next colour.
+    const std::pair<Path, const char*> cases[] = {
+        {writeFile("changes.dst", design.dst()),
+         "0A 00  80 2A  80 80 28 E2  05 FB  80 2A  80 2A  80 80 87 19  80 80 D4 00  FB FB  80 FD"},
+        {writeFile("changes.pes", design.pes()),
+         "0A 00  80 2A  80 80 28 E2  05 FB  80 2A  80 2A  80 80 87 19  80 80 D4 00  FB FB  80 FD"},
+        {far,
+         "80 7D 00 00  0A 00  80 2A  80 80 0A 05  01 00  80 80 2A 00  80 80 2A 00  80 80 2A 00  80 80 2A 00"
+         "  80 80 2A 00  80 80 2A 00  80 2A  80 80 30 00  01 00  80 FD"},
+    };
+    for (const auto& [source, records] : cases) {
+        ASSERT_EQ(ConvertDesign(source, home() / "a.emd", {}).code, 0) << source;
+        const Bytes file = readFile(home() / "a.emd");
+        EXPECT_EQ(Bytes(file.end() - static_cast<std::ptrdiff_t>(hex(records).size()), file.end()),
+                  hex(records))
+            << source;
+        EXPECT_EQ(needleDownsByBlock(home() / "a.emd"), needleDownsByBlock(source)) << source;
+    }
 }
 
 TEST(Convert, ChoosesThePesHoopAndRefusesWhatDoesNotFit) {

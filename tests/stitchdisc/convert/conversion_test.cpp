@@ -18,6 +18,18 @@ using test::home;
 using test::writeFile;
 using testing::ElementsAre;
 
+/// What a conversion writes at that offset of a file of that name.
+struct WrittenBytes {
+    const char* name;
+    std::size_t offset;
+    const char* bytes;
+};
+
+void expectWritten(const Path& source, const WrittenBytes& file) {
+    ASSERT_EQ(ExportDesign(source, home() / file.name, {}).code, 0) << file.name;
+    EXPECT_EQ(slice(home() / file.name, file.offset, hex(file.bytes).size()), hex(file.bytes)) << file.name;
+}
+
 /// A file as another program writes it: a header of that many bytes, then these records.
 struct ImportedFile {
     const char* name;
@@ -156,11 +168,7 @@ TEST(Convert, KeepsTheThreadsThatHusAndShvFilesNameBetweenThem) {
 
 TEST(Convert, WritesEachFormatsRecords) {
     const Path source = qepOf({{0, 1, -2}, {1, -4, -9}, {2, -4, -9}, {1, -2, -9}, {0, -2, -8}, {6, 0, 0}});
-    const struct {
-        const char* name;
-        std::size_t offset;
-        const char* bytes;
-    } cases[] = {
+    const WrittenBytes cases[] = {
         {"a.dsb", 512, "80 02 01  A1 07 05  88 00 00  81 00 02  C0 01 00  F8 00 00"},
         {"a.dsz", 512, "02 01 80  07 05 C1  00 00 83  00 02 81  01 00 A0  00 00 90"},
         {"a.ksm", 512,
@@ -179,9 +187,8 @@ TEST(Convert, WritesEachFormatsRecords) {
         {"a.pcs", 68, "02 00  0 0 0 0 0 0 0 0 03  99 68 01 0 33 5A 01 0 0"},
         {"a.pcm", 47, "0 01 68 99 0 01 5A 33 0"},
     };
-    for (const auto& [name, offset, bytes] : cases) {
-        ASSERT_EQ(ExportDesign(source, home() / name, {}).code, 0) << name;
-        EXPECT_EQ(slice(home() / name, offset, hex(bytes).size()), hex(bytes)) << name;
+    for (const WrittenBytes& file : cases) {
+        ASSERT_NO_FATAL_FAILURE(expectWritten(source, file));
     }
 }
 
@@ -256,11 +263,7 @@ TEST(Convert, TakesTheNeedleToAColourChangeAsAJumpWouldGoThere) {
         readFile(qepOf(
             {{0, 10, 0}, {1, 20, -5}, {2, 20, -5}, {0, 21, -5}, {1, 321, -5}, {2, 321, -5}, {0, 322, -5}})));
     const Path moving = qepOf({{0, 10, 0}, {2, 20, -5}, {0, 21, -5}, {2, 321, -5}, {0, 322, -5}, {6, 0, 0}});
-    const struct {
-        const char* name;
-        std::size_t offset;
-        const char* bytes;
-    } cases[] = {
+    const WrittenBytes cases[] = {
         {"a.dst", 515, "05 00 03  65 40 83  00 00 C3  01 00 03"},
         {"a.dsb", 512, "80 00 0A  81 05 0A  88 00 00  80 00 01  81 00 2A"},
         {"a.dsz", 512, "00 0A 80  05 0A 81  00 00 83  00 01 80  00 2A 81"},
@@ -272,12 +275,11 @@ TEST(Convert, TakesTheNeedleToAColourChangeAsAJumpWouldGoThere) {
         {"a.t04", 15, "00 0A 80  05 0A 81  00 00 83"},
         {"a.t05", 15, "00 0A 80  05 0A 81  00 00 83"},
     };
-    for (const auto& [name, offset, bytes] : cases) {
-        ASSERT_EQ(ExportDesign(moving, home() / name, {}).code, 0) << name;
-        EXPECT_EQ(slice(home() / name, offset, hex(bytes).size()), hex(bytes)) << name;
+    for (const WrittenBytes& file : cases) {
+        ASSERT_NO_FATAL_FAILURE(expectWritten(moving, file));
         // A long way is split as the same way in jumps would be, and the headers count the pieces.
-        ASSERT_EQ(ExportDesign(jumping, home() / "jump" / name, {}).code, 0) << name;
-        EXPECT_EQ(readFile(home() / name), readFile(home() / "jump" / name)) << name;
+        ASSERT_EQ(ExportDesign(jumping, home() / "jump" / file.name, {}).code, 0) << file.name;
+        EXPECT_EQ(readFile(home() / file.name), readFile(home() / "jump" / file.name)) << file.name;
     }
 }
 
@@ -299,11 +301,7 @@ TEST(Convert, PutsTheNeedleDownNowhereMoreWhereTheThreadIsCut) {
     // The interchange file has the trim that a run of jumps makes. It moves nothing, so where a format has
     // no code for it, it is a jump of no length: a stitch there would sew once more in the same hole.
     const Path source = qepOf({{0, 10, 0}, {31, 9, 0}, {1, 60, 0}, {0, 62, -3}});
-    const struct {
-        const char* name;
-        std::size_t offset;
-        const char* bytes;
-    } cases[] = {
+    const WrittenBytes cases[] = {
         {"a.dsb", 512, "80 00 0A  81 00 00  81 00 32  80 03 02  F8 00 00"},
         {"a.u01", 256, "80 00 0A  81 00 00  81 00 32  80 03 02  F8 00 00"},
         {"a.dsz", 512, "00 0A 80  00 00 81  00 32 81  03 02 80  00 00 90"},
@@ -315,9 +313,8 @@ TEST(Convert, PutsTheNeedleDownNowhereMoreWhereTheThreadIsCut) {
         {"a.jef", 124, "80 02 0 0  0A 00  80 02 32 00  02 03  80 10"},
         {"a.exp", 0, "0A 00  80 04 0 0  80 04 32 00  02 03"},
     };
-    for (const auto& [name, offset, bytes] : cases) {
-        ASSERT_EQ(ExportDesign(source, home() / name, {}).code, 0) << name;
-        EXPECT_EQ(slice(home() / name, offset, hex(bytes).size()), hex(bytes)) << name;
+    for (const WrittenBytes& file : cases) {
+        ASSERT_NO_FATAL_FAILURE(expectWritten(source, file));
     }
 
     // Machines cut the thread at a long run of DST jumps, and the design goes through the interchange file.
@@ -342,23 +339,18 @@ TEST(Convert, HaltsTheMachineAtAStopInEveryThreeByteFormat) {
     emnet.back() = 0x01;
     append(emnet, hex("04 02  FF 08 00 0A  04 02  FF 18"));
     const Path source = writeFile("stop.   ", emnet);
-    const struct {
-        const char* name;
-        std::size_t offset;
-        const char* bytes;
-    } cases[] = {
+    const WrittenBytes cases[] = {
         {"a.10o", 0, "80 02 01  90 00 05  85 00 00  80 02 01  87 00 00"},
         {"a.dst", 515, "41 80 03  06 02 83  00 00 C3  41 80 03  00 00 F3"},
         {"a.dsb", 512, "80 02 01  81 00 05  88 00 00  80 02 01  F8 00 00"},
         {"a.dsz", 512, "02 01 80  00 05 81  00 00 82  02 01 80  00 00 90"},
     };
-    for (const auto& [name, offset, bytes] : cases) {
-        ASSERT_EQ(ExportDesign(source, home() / name, {}).code, 0) << name;
-        EXPECT_EQ(slice(home() / name, offset, hex(bytes).size()), hex(bytes)) << name;
+    for (const WrittenBytes& file : cases) {
+        ASSERT_NO_FATAL_FAILURE(expectWritten(source, file));
         // Read back, as a colour change, or as the stop that the interchange file keeps from ZSK.
-        const Records back = imported(home() / name);
+        const Records back = imported(home() / file.name);
         EXPECT_EQ(std::ranges::count_if(back, [](const Record& r) { return r[0] == 2 || r[0] == 23; }), 1)
-            << name;
+            << file.name;
     }
 }
 

@@ -38,8 +38,16 @@ bool startProgram(const Path& program, const QStringList& arguments) {
         pointers.push_back(word.data());
     pointers.push_back(nullptr);
 
+    // The program gets none of this one's files and sockets, such as the database or the window messages'
+    // socket, which it would hold open after this program ends.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t child = 0;
-    if (posix_spawnp(&child, words.front().c_str(), nullptr, nullptr, pointers.data(), environ) != 0)
+    const int failure =
+        posix_spawnp(&child, words.front().c_str(), &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0)
         return false;
     // It runs on by itself; the waiting only keeps it from lingering as a zombie once it ends.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();

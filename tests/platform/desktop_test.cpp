@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/desktop/qt_text.h"
 #include "platform/desktop/regional.h"
@@ -78,6 +80,23 @@ TEST(Shell, HandsAFileNameOnAsItsBytes) {
     ASSERT_TRUE(eventually([&] { return !opener.arguments().empty(); }));
     EXPECT_THAT(opener.arguments(), testing::ElementsAre(design.native()));
     EXPECT_FALSE(startProgram("no-such-program-here", {}));
+}
+
+TEST(Shell, AStartedProgramHoldsNoneOfThisOnesFiles) {
+    const int held =
+        ::open(home().c_str(), O_RDONLY);  // without close-on-exec, as some libraries open theirs
+    ASSERT_GE(held, 0);
+    const Path answer = home() / "answer";
+    const QString script = QString(
+                               "if [ -e /proc/$$/fd/%1 ]; then echo held; else echo free; fi > %2.part && "
+                               "mv %2.part %2")
+                               .arg(held)
+                               .arg(toText(answer));
+    ASSERT_TRUE(startProgram("sh", {"-c", script}));
+    ASSERT_TRUE(eventually([&] { return fileExists(answer); }));
+    const Bytes said = readFile(answer);
+    EXPECT_EQ(std::string(said.begin(), said.end()), "free\n");
+    ::close(held);
 }
 
 TEST(Shell, ShowsTheFolderWhenNoFileManagerAnswers) {

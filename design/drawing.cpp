@@ -86,8 +86,9 @@ QRectF Drawing::trace(const DesignRecords& records) {
             colour = colours.next();
             continue;
         }
-        const bool jump = !first && record.flags == StitchKind::Jump;
-        // No thread leads from one colour's last stitch to the next one's first.
+        // A jump may come first, and then no thread leads to the stitch after it either. Nor does
+        // any lead from one colour's last stitch to the next one's first.
+        const bool jump = record.flags == StitchKind::Jump;
         if (colour == lastColour)
             segments_.push_back({{start, position}, jump || afterJump ? kTransparent : colour});
         start = position;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "codecs/pec_record.h"
 #include "design/readers.h"
@@ -33,13 +32,12 @@ private:
     int backward_ = 0;
 };
 
-StitchKind kindOf(const PecRecord& record, float length, float previousLength) {
+/// The machine's own mark decides, wherever the record stands: a long move without the jump or the
+/// trim bit is sewn, and so is the first one or the one after a colour change.
+StitchKind kindOf(const PecRecord& record) {
     if (record.kind == PecRecord::Kind::End)
         return StitchKind::End;
-    // The needle stands still to tie off before it travels, so a long move after that sews nothing.
-    constexpr float kLongestAfterStandstill = 11;
-    const bool leavesStandstill = previousLength < 1 && std::nearbyint(length) > kLongestAfterStandstill;
-    return (record.x.isLong && record.y.isLong) || leavesStandstill ? StitchKind::Jump : StitchKind::Stitch;
+    return record.x.flaggedAsJump || record.y.flaggedAsJump ? StitchKind::Jump : StitchKind::Stitch;
 }
 
 void AddPesStitch(RecordWriter& writer, const PecRecord& record, StitchKind kind) {
@@ -58,23 +56,16 @@ void readColours(DesignRecords& records, ByteView list) {
 void ReadPecStitches(DesignRecords& records, RecordWriter& writer, ByteView stream) {
     Reach x;
     Reach y;
-    float previousLength = 0;
     while (const auto record = codecs::takePecRecord(stream)) {
         if (record->kind == PecRecord::Kind::ColourChange) {
             writer.add(0, 0, StitchKind::ColourChange);
             continue;
         }
-        const int dx = record->x.move;
-        const int dy = record->y.move;
-        const float length = moveLength(dx, dy);
-        AddPesStitch(
-            writer, *record,
-            records.EmbStitches.empty() ? StitchKind::Stitch : kindOf(*record, length, previousLength));
+        AddPesStitch(writer, *record, kindOf(*record));
         if (record->kind == PecRecord::Kind::End)
             break;
-        x.move(dx);
-        y.move(dy);
-        previousLength = length;
+        x.move(record->x.move);
+        y.move(record->y.move);
     }
 
     DesignSummary& summary = records.EmbSummary;

@@ -4,14 +4,17 @@
 
 #include "tests/support/design_builder.h"
 #include "tests/support/home.h"
+#include "tests/support/long_stitches.h"
 
 namespace zandor {
 namespace {
 
 using enum StitchKind;
 using test::writeFile;
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
 
 using Move = std::tuple<int, int, StitchKind>;
@@ -105,7 +108,7 @@ TEST(DstReader, ColoursBlocksFromTheSideFileAndByDefaultPastItsEnd) {
     EXPECT_THAT(positionsOf(records), ElementsAre(32, 29, 3));
 }
 
-TEST(PesReader, TellsStitchesFromJumps) {
+TEST(PesReader, TakesEveryMoveForAStitchButThoseMarkedAsJumpOrTrim) {
     const struct {
         const char* what;
         Bytes stream;
@@ -113,16 +116,29 @@ TEST(PesReader, TellsStitchesFromJumps) {
     } cases[] = {
         {"short form", {5, 5, 0x7F, 0x01}, {-1, 1, Stitch}},
         {"one long axis", {5, 5, 0x80, 0x0A, 0x00}, {10, 0, Stitch}},
-        {"two long axes", {5, 5, 0x8F, 0xF6, 0x8F, 0xF6}, {-10, -10, Jump}},
-        {"two long axes at the start", {0x8F, 0xF6, 0x8F, 0xF6}, {-10, -10, Stitch}},
-        {"long way from a standstill", {0, 0, 9, 8}, {9, 8, Jump}},
-        {"the same across a colour change", {0, 0, 0xFE, 0xB0, 5, 9, 8}, {9, 8, Jump}},
-        {"short way from a standstill", {0, 0, 11, 3}, {11, 3, Stitch}},
+        {"two long axes", {5, 5, 0x8F, 0xF6, 0x8F, 0xF6}, {-10, -10, Stitch}},
+        {"the jump bit", {5, 5, 0x9F, 0xF6, 0x8F, 0xF6}, {-10, -10, Jump}},
+        {"the trim bit of y", {5, 5, 0x0A, 0xA0, 0x00}, {10, 0, Jump}},
+        {"a long stitch first", {0x8F, 0xF6, 0x8F, 0xF6}, {-10, -10, Stitch}},
+        {"a jump first", {0x9F, 0xF6, 0x9F, 0xF6}, {-10, -10, Jump}},
+        {"a long way from a standstill", {0, 0, 9, 8}, {9, 8, Stitch}},
+        {"a stitch after a colour change", {5, 5, 0xFE, 0xB0, 2, 0x80, 0x0A, 0x80, 0x0A}, {10, 10, Stitch}},
+        {"a jump after a colour change", {5, 5, 0xFE, 0xB0, 2, 0x90, 0x0A, 0x90, 0x0A}, {10, 10, Jump}},
         {"bytes after the end", {5, 5, 0xFF, 0x00, 5, 5}, {0, 0, End}},
         {"cut inside a record", {5, 5, 0x80, 0x0A}, {5, 5, Stitch}},
     };
     for (const auto& [what, stream, last] : cases)
         EXPECT_EQ(movesOf(pesOf(stream)).back(), last) << what;
+}
+
+TEST(PesReader, SewsLongStitchesWhereTheFilePutsThem) {
+    const auto records = pesOf(test::kLongStitches, {2, 1, 2, 3});
+    EXPECT_THAT(movesOf(records),
+                ElementsAre(Move(200, 100, Stitch), Move(300, -200, Stitch), Move(0, 0, ColourChange),
+                            Move(100, 100, Stitch), Move(0, 0, ColourChange), Move(-200, -100, Jump),
+                            Move(150, -250, Stitch), Move(0, 0, Jump), Move(0, 0, End)));
+    EXPECT_THAT(records.EmbSummary, FieldsAre(ePES, 10, 3, 600, 0, 350, 100, 600, 450, _,
+                                              FloatNear(1017.1F, 0.1F), FloatNear(223.6F, 0.1F)));
 }
 
 TEST(PesReader, MeasuresTheDesignFromItsStitches) {

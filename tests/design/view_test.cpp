@@ -132,6 +132,24 @@ TEST_F(DesignView, DrawsEachBlockInItsThreadAndHidesTravelUnlessTheStyleIsBlack)
     EXPECT_THAT(runsOf(view.Bitmap()), testing::ElementsAre(qRgb(255, 255, 255)));
 }
 
+TEST_F(DesignView, DrawsLongStitchesAsTheDstOfTheSameDesignAndNoThreadAfterALeadingJump) {
+    // Stitches over 6.4 mm on both axes, a stitch right after a colour change, and a jump after one.
+    DesignBuilder design;
+    design.jumpTo(0, 0).stitchTo(0, 0).stitchTo(100, 100).stitchTo(200, -20);
+    design.changeColour().stitchTo(300, 80).stitchTo(400, 180);
+    design.changeColour().jumpTo(0, 200).stitchTo(100, 300).stitchTo(0, 400);
+    view.SetFileName(saved("longa.dst", design.dst()));
+    const QImage dst = view.Bitmap();
+    view.SetFileName(saved("longa.pes", design.pes()));
+    EXPECT_EQ(view.Bitmap(), dst);
+    EXPECT_NEAR(inkOf(dst).width(), 400 / 3.78, 3);
+    EXPECT_NEAR(inkOf(dst).height(), 420 / 3.78, 3);
+
+    view.SetFileName(
+        saved("salto.pes", DesignBuilder().jumpTo(100, 0).stitchTo(150, 0).stitchTo(200, 0).pes()));
+    EXPECT_NEAR(inkOf(view.Bitmap()).width(), 50 / 3.78, 2);
+}
+
 TEST_F(DesignView, FitsThePictureToItselfAndTurnsItClockwise) {
     DesignBuilder corner;
     corner.stitchTo(0, 100).stitchTo(0, 100).stitchTo(0, 0).stitchTo(100, 0).stitchTo(200, 0);

@@ -12,6 +12,7 @@
 #include "tests/support/design_builder.h"
 #include "tests/support/home.h"
 #include "tests/support/locations.h"
+#include "tests/support/long_stitches.h"
 #include "tests/support/restrictions.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/virtual_screen.h"
@@ -115,6 +116,22 @@ TEST_F(Quickview, ShowsTheDesignOfAFolderThatCannotBeListed) {
     dialogs.expectMessage("Exceção classe nome FileError");
     window.FormShow(pathOf("b.pes"));
     EXPECT_EQ(view.EType(), ePES);
+}
+
+TEST_F(Quickview, ShowsStitchesThatAreLongOnBothAxes) {
+    writeFile("matrizes/longa.pes", pesAround(kLongStitches, 3));
+    window.FormShow(pathOf("longa.pes"));
+    // Only the first block has two stitches, and so a thread between them: 300 wide and 200 high.
+    QRect ink;
+    const QImage picture = view.Bitmap();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_NEAR(ink.width(), 300 / 3.78, 3);
+    EXPECT_NEAR(ink.height(), 200 / 3.78, 3);
 }
 
 TEST_F(Quickview, ShowsEachSlideForFourTicksUntilAKeyOrTheLastDesign) {

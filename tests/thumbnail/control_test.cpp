@@ -10,6 +10,7 @@
 #include "tests/support/design_builder.h"
 #include "tests/support/home.h"
 #include "tests/support/locations.h"
+#include "tests/support/long_stitches.h"
 #include "thumbnail/design_cache.h"
 #include "thumbnail/host/thumbnail_library.h"
 
@@ -99,6 +100,16 @@ TEST_F(Control, CountsAndMeasuresOnlyWhereTheNeedleGoesDown) {
             control->Load(file);
             EXPECT_EQ(control->Stitches(), stitches) << file << block;
         }
+    }
+}
+
+TEST_F(Control, SewsEveryPesMoveThatIsNotMarkedAsAJumpOrATrim) {
+    const Path file = writeFile("longa.pes", test::pesAround(test::kLongStitches, 3));
+    EXPECT_EQ(factsOf(file), (DesignMeasure{400, 450, 3, 4}));
+    for (const auto& [block, stitches] : {std::pair{1, 2}, {2, 1}, {3, 1}}) {
+        control->SetDrawNeedle(block);
+        control->Load(file);
+        EXPECT_EQ(control->Stitches(), stitches) << block;
     }
 }
 

@@ -60,6 +60,12 @@ void CurrentPrice::update() {
     emit changed();
 }
 
+std::optional<double> CurrentPrice::shownPrice() const {
+    if (price_ > 0 && config_.isOn(switches::ExibirPreco))
+        return price_;
+    return std::nullopt;
+}
+
 double CurrentPrice::proposal() {
     const auto stored = ReadStoredPrice(design_.FileName());
     return stored ? stored->reais : workedOutPrice();

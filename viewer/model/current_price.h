@@ -23,6 +23,9 @@ public:
 
     /// In reais; 0 when there is none, and while prices are switched off.
     double Preco() const { return price_; }
+    /// What a customer may be told: none while prices are switched off, nor one that is not above 0,
+    /// which the panel shows as undefined.
+    std::optional<double> shownPrice() const;
     /// The price that the user has set, when Preco() is that one.
     const std::optional<StoredPrice>& stored() const { return stored_; }
     /// The design's hoop: the first that takes it, upright or turned, also beside a stored price and

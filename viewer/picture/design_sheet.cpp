@@ -18,7 +18,7 @@ DesignSheet sheetOfCurrentDesign(const ViewerContext& context, QSize box, Length
             .Largura = facts.width / tenthsPerUnit,
             .Altura = facts.height / tenthsPerUnit,
             .Scale = picture.scale,
-            .Preco = context.price.Preco(),
+            .Preco = context.price.shownPrice(),
             .Cor = facts.Cor()};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QImage>
 #include <QString>
 
@@ -23,8 +25,8 @@ struct DesignSheet {
     double Altura = 0;
     double Scale = 1;  ///< of IMG
     QString Cliente;
-    double Preco = 0;
-    int Cor = 0;  ///< distinct colours
+    std::optional<double> Preco;  ///< as the panel shows it: none while it shows none
+    int Cor = 0;                  ///< distinct colours
 };
 
 /// The current design as it is shown and priced now, with a picture for `box`. Throws PictureError.

@@ -238,6 +238,8 @@ TEST_F(ViewerMail, SendsADesignWhoseNameIsNotUtf8UnderTheNameItShows) {
     EXPECT_THAT(outlineOf(mail),
                 testing::IsSupersetOf({" application/dst attachment CORA\uFFFD\uFFFDO.dst",
                                        " application/rgb attachment CORA\uFFFD\uFFFDO.RGB"}));
+    // The mail is ISO-8859-1, which lacks the mark: it goes as a character reference.
+    EXPECT_THAT(mail.html(), HasSubstr("<td>CORA&#65533;&#65533;O.dst</td>"));
     EXPECT_EQ(mail.parts.at(mail.parts.size() - 2).content, readText(latin1));
     EXPECT_EQ(mail.parts.back().content, "cores");
 }

@@ -187,8 +187,8 @@ TEST_F(ViewerQuote, GoesOnWithoutACustomerButNotWithoutItsDesign) {
     EXPECT_FALSE(child<QAction>(window(), "Salvararquivoem1").isEnabled());
 }
 
-TEST_F(ViewerQuote, TellsOnlyAPriceThatIsShown) {
-    const Path latin1 = writeDesign("loja/flor.dst", {.stitches = 9003});
+TEST_F(ViewerQuote, NamesTheDesignAsItShowsAndTellsOnlyAPriceThatIsShown) {
+    const Path latin1 = writeDesign("loja/CORA\xC7\xC3O.dst", {.stitches = 9003});
     const Path huge = writeDesign("loja/enorme.dst", {.width = 4000});
     const struct {
         Path design;
@@ -206,6 +206,9 @@ TEST_F(ViewerQuote, TellsOnlyAPriceThatIsShown) {
 
         const std::string text = textOfPdf(pdf);
         EXPECT_THAT(text, ContainsRegex(figures)) << design << pricesShown;
+        if (design == latin1) {
+            EXPECT_THAT(text, HasSubstr("CORA\uFFFD\uFFFDO.dst"));
+        }
     }
 }
 

@@ -32,7 +32,8 @@ struct DesignSheet {
 /// The current design as it is shown and priced now, with a picture for `box`. Throws PictureError.
 DesignSheet sheetOfCurrentDesign(const ViewerContext& context, QSize box, LengthUnit unit);
 
-/// What a text field of `size` characters in the ANSI code page keeps of `text`.
+/// What a text field of `size` characters in the ANSI code page keeps of `text`, but for the
+/// replacement mark of a name that is not UTF-8, which stays as every other place shows it.
 QString sheetText(const QString& text, int size);
 
 }  // namespace zandor

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include "viewer/mail/headers.h"
 #include "viewer/mail/smtp.h"
 #include "viewer/model/current_price.h"
+#include "viewer/model/viewer_config.h"
 
 namespace zandor::test {
 namespace {
@@ -193,6 +195,38 @@ TEST_F(ViewerMail, HoldsOnlyWhatWasChosenForThatRecipient) {
     EXPECT_THAT(mail.html(), HasSubstr("Valor unitário</td>\r\n<td width=\"40\" >Cor</td>"));
 }
 
+TEST_F(ViewerMail, TellsNoPriceWhilePricesAreOffOrThereIsNone) {
+    const MailServer server;
+    open(server);
+    const auto expectPriceBox = [this, &server](bool offered) {
+        dialogs.expect("Itens do email", [offered](QDialog& items) {
+            const auto& price = child<QCheckBox>(items, "chPreco");
+            EXPECT_EQ(price.isEnabled(), offered);
+            EXPECT_EQ(price.isChecked(), offered);
+            clickButton(items, "OK");
+        });
+        click(window(), "btnEnviarEmailSSL");
+        EXPECT_EQ(outcome(), kSent);
+        return server.messages().back().html();
+    };
+
+    context().price.StoreDesignPrice(30);
+    context().config.set(switches::ExibirPreco, false);
+    choose(window(), "Atualizar1");
+    EXPECT_THAT(expectPriceBox(false), Not(HasSubstr("R$")));
+
+    // Switched on again, the price is offered as the user had it for this recipient.
+    context().config.set(switches::ExibirPreco, true);
+    choose(window(), "Atualizar1");
+    EXPECT_THAT(expectPriceBox(true), HasSubstr(R"(<td align="right" >R$ 30,00</td>)"));
+
+    select(writeDesign("loja/enorme.dst", {.width = 4000}));
+    ASSERT_EQ(text("LabelPreco"), "Preço indefinido");
+    const std::string html = sendTo(server).html();
+    EXPECT_THAT(html, Not(HasSubstr("Valor unit")));
+    EXPECT_THAT(html, Not(HasSubstr("R$")));
+}
+
 TEST_F(ViewerMail, SendsADesignWhoseNameIsNotUtf8UnderTheNameItShows) {
     const MailServer server;
     open(server);
@@ -204,6 +238,8 @@ TEST_F(ViewerMail, SendsADesignWhoseNameIsNotUtf8UnderTheNameItShows) {
     EXPECT_THAT(outlineOf(mail),
                 testing::IsSupersetOf({" application/dst attachment CORA\uFFFD\uFFFDO.dst",
                                        " application/rgb attachment CORA\uFFFD\uFFFDO.RGB"}));
+    // The mail is ISO-8859-1, which lacks the mark: it goes as a character reference.
+    EXPECT_THAT(mail.html(), HasSubstr("<td>CORA&#65533;&#65533;O.dst</td>"));
     EXPECT_EQ(mail.parts.at(mail.parts.size() - 2).content, readText(latin1));
     EXPECT_EQ(mail.parts.back().content, "cores");
 }

@@ -10,6 +10,7 @@
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/model/current_price.h"
+#include "viewer/model/viewer_config.h"
 #include "viewer/quote/quote_page.h"
 
 namespace zandor::test {
@@ -184,6 +185,31 @@ TEST_F(ViewerQuote, GoesOnWithoutACustomerButNotWithoutItsDesign) {
 
     select({});
     EXPECT_FALSE(child<QAction>(window(), "Salvararquivoem1").isEnabled());
+}
+
+TEST_F(ViewerQuote, NamesTheDesignAsItShowsAndTellsOnlyAPriceThatIsShown) {
+    const Path latin1 = writeDesign("loja/CORA\xC7\xC3O.dst", {.stitches = 9003});
+    const Path huge = writeDesign("loja/enorme.dst", {.width = 4000});
+    const struct {
+        Path design;
+        bool pricesShown;
+        const char* figures;
+    } cases[] = {{latin1, true, "Preço: +Pontos:.*\n\n +R\\$ 18,01 +9003 "},
+                 {latin1, false, "\n +Pontos: +Troca:.*\n\n +9003 +1 "},
+                 {huge, true, "\n +Pontos: +Troca:.*\n\n +1000 +1 "}};
+    for (const auto& [design, pricesShown, figures] : cases) {
+        start(design);
+        context().config.set(switches::ExibirPreco, pricesShown);
+        choose(window(), "Atualizar1");
+        std::filesystem::remove(pdf);
+        quote("Ana", [this](QDialog& preview) { exportFrom(preview); });
+
+        const std::string text = textOfPdf(pdf);
+        EXPECT_THAT(text, ContainsRegex(figures)) << design << pricesShown;
+        if (design == latin1) {
+            EXPECT_THAT(text, HasSubstr("CORA\uFFFD\uFFFDO.dst"));
+        }
+    }
 }
 
 TEST(QuotePage, DrawsTheDesignAtItsSizeButNeverOverTheTexts) {

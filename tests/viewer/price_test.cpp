@@ -10,6 +10,7 @@
 #include "tests/support/grids.h"
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
+#include "viewer/model/current_folder.h"
 #include "viewer/model/current_price.h"
 #include "viewer/model/stored_price.h"
 #include "viewer/model/viewer_config.h"
@@ -159,24 +160,29 @@ TEST_F(ViewerPrice, ASetPriceHoldsUntilTheWorkedOutOneIsConfirmed) {
     EXPECT_EQ(text("LabelPreco"), "Preço R$ 22,51    C");
 }
 
-TEST_F(ViewerPrice, OnlyAWorkedOutPriceChoosesTheHoop) {
+TEST_F(ViewerPrice, EachDesignShowsItsOwnHoopWhateverPriceIsShown) {
     const Path brooch = writeDesign("loja/broche.dst", {.width = 500, .height = 500});
-    const Path badge = writeDesign("loja/emblema.dst", {.width = 500, .height = 500});
-    writeStoredPrice(brooch, {.reais = 30});
-    start(sevenColours);
-    EXPECT_EQ(text("Hoop"), "13 x 18 cm");
+    const Path large = writeDesign("loja/zebra.dst", {.width = 1150, .height = 1126});
+    const Path huge = writeDesign("loja/enorme.dst", {.width = 4000});
+    writeStoredPrice(large, {.reais = 40});
+    start(brooch);
+    EXPECT_EQ(text("Hoop"), "10 x 10 cm");
 
-    select(brooch);
-    EXPECT_EQ(text("LabelPreco"), "Preço R$ 30,00    D");
+    // A set price is shown beside the hoop that takes its design, not the one that came before.
+    select(large);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 40,00    D");
+    EXPECT_EQ(text("Hoop"), "13 x 18 cm");
+    select(huge);
+    EXPECT_EQ(text("Hoop"), "");
+
+    context().folder.SetPathName(home());
+    context().folder.SetPathName(home() / "loja");
+    select(large);
     EXPECT_EQ(text("Hoop"), "13 x 18 cm");
 
     context().config.set(switches::ExibirPreco, false);
-    select(badge);
+    select(brooch);
     EXPECT_EQ(text("LabelPreco"), "");
-    EXPECT_EQ(text("Hoop"), "13 x 18 cm");
-
-    context().config.set(switches::ExibirPreco, true);
-    press(window(), Qt::Key_F5);
     EXPECT_EQ(text("Hoop"), "10 x 10 cm");
     select({});
     EXPECT_EQ(text("Hoop"), "");

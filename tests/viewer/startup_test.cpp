@@ -11,6 +11,8 @@
 #include "tests/support/virtual_screen.h"
 #include "tests/support/web_server.h"
 #include "tests/viewer/viewer_fixture.h"
+#include "viewer/model/current_design.h"
+#include "viewer/model/current_folder.h"
 #include "viewer/startup/program.h"
 #include "viewer/startup/splash.h"
 
@@ -205,6 +207,20 @@ TEST_F(ViewerStart, OffersANewerVersion) {
     dialogs.expectMessage("Há uma nova atualização para o Tarvo Zandor Viewer", "Sim");
     start();
     EXPECT_TRUE(eventually([&] { return !updateprobe.arguments().empty(); }));
+}
+
+TEST_F(ViewerStart, SaysThatADesignOfTheCommandLineIsNotThereAndOffersNothingForIt) {
+    writeDesign("loja/flor.dst");
+    const Path missing = home() / "loja/sumiu.dst";
+    dialogs.expectWholeMessage("O arquivo não foi encontrado:\r\n" + toText(missing));
+    start(missing);
+
+    EXPECT_FALSE(context().design.isSelected());
+    EXPECT_EQ(context().folder.PathName(), home() / "loja" / "");
+    EXPECT_EQ(text("EditFeleName"), "");
+    EXPECT_EQ(text("EditPontos"), "0");
+    for (const char* command : {"btnDefenirCorLinha", "Definirlinhaspadro1", "Salvararquivoem1"})
+        EXPECT_FALSE(child<QObject>(window(), command).property("enabled").toBool()) << command;
 }
 
 TEST_F(ViewerStart, TheBuiltProgramRunsOnceAndShowsItsArgument) {

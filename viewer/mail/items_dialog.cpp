@@ -22,35 +22,38 @@ TFormChMail::TFormChMail(QWidget* parent) : QDialog(parent) {
     column->addWidget(group);
     auto* facts = new QVBoxLayout(group);
     facts->addWidget(newBox("chNomeArquivo", "Nome do arquivo", &MailItems::fileName));
-    facts->addWidget(newBox("chPreco", "Preço", &MailItems::price));
+    chPreco = newBox("chPreco", "Preço", &MailItems::price);
+    facts->addWidget(chPreco);
     facts->addWidget(newBox("chPontos", "Quantidade de Pontos", &MailItems::stitches));
     facts->addWidget(newBox("chTroca", "Quantidade de Troca", &MailItems::changes));
     facts->addWidget(newBox("chCor", "Quantidade de Cor(es)", &MailItems::colours));
 
     column->addWidget(okAndCancelButtons(*this));
-    ResetMailItems();
 }
 
-std::optional<MailItems> TFormChMail::askItemsFor(const QString& recipients) {
+std::optional<MailItems> TFormChMail::askItemsFor(const QString& recipients, bool pricesShown) {
     if (std::exchange(LastRecipient, recipients) != recipients)
         ResetMailItems();
-    if (exec() != Accepted)
-        return std::nullopt;
-
-    MailItems items;
     for (const auto& [box, item] : boxes_)
-        items.*item = box->isChecked();
+        box->setChecked(choices_.*item);
+    chPreco->setEnabled(pricesShown);
+    chPreco->setChecked(pricesShown && choices_.price);
+    chPreco->setToolTip(pricesShown ? QString() : "Os preços estão desligados nas configurações.");
+
+    const bool accepted = exec() == Accepted;
+    for (const auto& [box, item] : boxes_) {
+        if (box->isEnabled())
+            choices_.*item = box->isChecked();
+    }
+    if (!accepted)
+        return std::nullopt;
+    MailItems items = choices_;
+    items.price = pricesShown && choices_.price;
     return items;
 }
 
 QCheckBox* TFormChMail::newBox(const QString& name, const QString& caption, Item item) {
     return boxes_.emplace_back(named<QCheckBox>(name, caption), item).first;
-}
-
-void TFormChMail::ResetMailItems() {
-    const MailItems defaults;
-    for (const auto& [box, item] : boxes_)
-        box->setChecked(defaults.*item);
 }
 
 }  // namespace zandor

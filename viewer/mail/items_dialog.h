@@ -18,16 +18,19 @@ public:
     explicit TFormChMail(QWidget* parent);
 
     /// Nothing when the user cancels. The choices made for one recipient are not offered for the next,
-    /// who could otherwise get the design file by oversight.
-    std::optional<MailItems> askItemsFor(const QString& recipients);
+    /// who could otherwise get the design file by oversight. While prices are switched off, "Preço"
+    /// stands unticked and disabled, and the choice made for it before waits for them.
+    std::optional<MailItems> askItemsFor(const QString& recipients, bool pricesShown);
 
 private:
     using Item = bool MailItems::*;
 
     QCheckBox* newBox(const QString& name, const QString& caption, Item item);
-    void ResetMailItems();
+    void ResetMailItems() { choices_ = {}; }
 
     std::vector<std::pair<QCheckBox*, Item>> boxes_;
+    QCheckBox* chPreco = nullptr;
+    MailItems choices_;  ///< the last that the user made for LastRecipient
     QString LastRecipient;
 };
 

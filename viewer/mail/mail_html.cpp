@@ -27,8 +27,8 @@ QStringList factsTable(const MailItems& items, const DesignSheet& sheet) {
         QString value;
     } columns[] = {
         {items.fileName, "<td >Nome do arquivo</td>", "<td>" + sheet.Arquivo.toHtmlEscaped() + "</td>"},
-        {items.price, R"(<td  width="70">Valor unitário</td>)",
-         numberCell("R$ " + formatTwoDecimals(sheet.Preco))},
+        {items.price && sheet.Preco, R"(<td  width="70">Valor unitário</td>)",
+         numberCell("R$ " + formatTwoDecimals(sheet.Preco.value_or(0)))},
         {items.stitches, R"(<td width="46">Pontos</td>)", numberCell(QString::number(sheet.Pontos))},
         {items.changes, R"(<td width="46">Troca</td>)", numberCell(QString::number(sheet.Troca))},
         {items.colours, sheet.Cor < 2 ? R"(<td width="40" >Cor</td>)" : R"(<td width="40" >Cores</td>)",

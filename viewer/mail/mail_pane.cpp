@@ -22,6 +22,7 @@
 #include "viewer/mail/items_dialog.h"
 #include "viewer/model/current_design.h"
 #include "viewer/model/surroundings.h"
+#include "viewer/model/viewer_config.h"
 #include "viewer/picture/design_picture.h"
 
 namespace zandor {
@@ -111,7 +112,10 @@ void MailPane::sendOrCancel() {
     if (MailThread.running()) {
         MailThread.Terminate();
         btnEnviarEmailSSL->setText(kCancelledCaption);
-    } else if (const auto items = itemsDialog_.askItemsFor(ledFrom->text())) {
+        return;
+    }
+    const bool pricesShown = context_.config.isOn(switches::ExibirPreco);
+    if (const auto items = itemsDialog_.askItemsFor(ledFrom->text(), pricesShown)) {
         MailThread.start(newOrder(*items));
         btnEnviarEmailSSL->setText(kCancelCaption);
     }

@@ -23,9 +23,11 @@ std::optional<DesignFacts> readFacts(_DStitchThumb& control, const Path& path) {
 }  // namespace
 
 void CurrentDesign::SetFileName(const Path& path) {
-    if (path == fileName_)
+    // Where no file is there is nothing to show, and nothing beside it to save.
+    const Path chosen = platform::fileExists(path) ? path : Path();
+    if (chosen == fileName_)
         return;
-    fileName_ = path;
+    fileName_ = chosen;
     emit FileNameChanged();
     RefreshDesignPanel();
 }

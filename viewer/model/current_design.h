@@ -22,7 +22,8 @@ public:
     const Path& FileName() const { return fileName_; }
     bool isSelected() const { return !fileName_.empty(); }
 
-    /// Selects a design, or none, and refreshes. Does nothing for the one that is selected already.
+    /// Selects a design, or none, and refreshes; a path at which no file is selects none. Does nothing
+    /// for the one that is selected already.
     void SetFileName(const Path& path);
 
     /// For whoever has moved the file: it stays the current design under its new path.

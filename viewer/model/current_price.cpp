@@ -45,26 +45,25 @@ double CurrentPrice::workedOutPrice() {
 }
 
 void CurrentPrice::update() {
+    // Working the price out leaves the hoops on the first that takes the design, which is the design's
+    // hoop whichever price is shown, and also while none is.
+    const double workedOut = workedOutPrice();
+    const bool fits = design_.facts() && fbDM_.Bastidor.isOpen() && !fbDM_.Bastidor.eof();
+    hoopName_ = fits ? fbDM_.BastidorBASTIDOR.text() : QString();
+
     price_ = 0;
     stored_.reset();
-    if (!design_.facts()) {
-        hoopName_.clear();
-    } else if (config_.isOn(switches::ExibirPreco)) {
-        takePrice();
+    if (design_.facts() && config_.isOn(switches::ExibirPreco)) {
+        stored_ = ReadStoredPrice(design_.FileName());
+        price_ = stored_ ? stored_->reais : workedOut;
     }
     emit changed();
 }
 
-void CurrentPrice::takePrice() {
-    stored_ = ReadStoredPrice(design_.FileName());
-    if (stored_) {
-        price_ = stored_->reais;
-        return;
-    }
-    price_ = workedOutPrice();
-    // Past the last hoop when none takes the design.
-    const bool fits = fbDM_.Bastidor.isOpen() && !fbDM_.Bastidor.eof();
-    hoopName_ = fits ? fbDM_.BastidorBASTIDOR.text() : QString();
+std::optional<double> CurrentPrice::shownPrice() const {
+    if (price_ > 0 && config_.isOn(switches::ExibirPreco))
+        return price_;
+    return std::nullopt;
 }
 
 double CurrentPrice::proposal() {

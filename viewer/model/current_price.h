@@ -23,11 +23,13 @@ public:
 
     /// In reais; 0 when there is none, and while prices are switched off.
     double Preco() const { return price_; }
+    /// What a customer may be told: none while prices are switched off, nor one that is not above 0,
+    /// which the panel shows as undefined.
+    std::optional<double> shownPrice() const;
     /// The price that the user has set, when Preco() is that one.
     const std::optional<StoredPrice>& stored() const { return stored_; }
-    /// The hoop that the price was last worked out with, empty when none took the design. Only a
-    /// worked-out price chooses a hoop, so a stored price and prices switched off leave the name as it
-    /// was; without a design there is none.
+    /// The design's hoop: the first that takes it, upright or turned, also beside a stored price and
+    /// while prices are switched off. Empty without a design, or when no hoop takes it.
     const QString& hoopName() const { return hoopName_; }
     /// How often the machine stops to be threaded anew.
     int stops() const;
@@ -60,8 +62,6 @@ signals:
 private:
     double workedOutPrice();
     void update();
-    /// The stored price, or else the worked-out one and its hoop.
-    void takePrice();
 
     const CurrentDesign& design_;
     const ViewerConfig& config_;

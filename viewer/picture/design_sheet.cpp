@@ -1,5 +1,7 @@
 #include "viewer/picture/design_sheet.h"
 
+#include <QStringList>
+
 #include "platform/desktop/qt_text.h"
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_price.h"
@@ -18,13 +20,18 @@ DesignSheet sheetOfCurrentDesign(const ViewerContext& context, QSize box, Length
             .Largura = facts.width / tenthsPerUnit,
             .Altura = facts.height / tenthsPerUnit,
             .Scale = picture.scale,
-            .Preco = context.price.Preco(),
+            .Preco = context.price.shownPrice(),
             .Cor = facts.Cor()};
 }
 
 QString sheetText(const QString& text, int size) {
     // Names made on a Mac carry their accents as separate marks, which the code page lacks.
-    return fromAnsi(toAnsi(text.normalized(QString::NormalizationForm_C))).left(size);
+    const QStringList pieces =
+        text.normalized(QString::NormalizationForm_C).split(QChar::ReplacementCharacter);
+    QStringList kept;
+    for (const QString& piece : pieces)
+        kept << fromAnsi(toAnsi(piece));
+    return kept.join(QChar::ReplacementCharacter).left(size);
 }
 
 }  // namespace zandor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QImage>
 #include <QString>
 
@@ -23,14 +25,15 @@ struct DesignSheet {
     double Altura = 0;
     double Scale = 1;  ///< of IMG
     QString Cliente;
-    double Preco = 0;
-    int Cor = 0;  ///< distinct colours
+    std::optional<double> Preco;  ///< as the panel shows it: none while it shows none
+    int Cor = 0;                  ///< distinct colours
 };
 
 /// The current design as it is shown and priced now, with a picture for `box`. Throws PictureError.
 DesignSheet sheetOfCurrentDesign(const ViewerContext& context, QSize box, LengthUnit unit);
 
-/// What a text field of `size` characters in the ANSI code page keeps of `text`.
+/// What a text field of `size` characters in the ANSI code page keeps of `text`, but for the
+/// replacement mark of a name that is not UTF-8, which stays as every other place shows it.
 QString sheetText(const QString& text, int size);
 
 }  // namespace zandor

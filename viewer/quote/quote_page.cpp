@@ -136,8 +136,10 @@ void paintFigures(QPainter& painter, QRectF band, const DesignSheet& sheet) {
     band.adjust(kGap, 0, -kGap, 0);
 
     const double column = band.width() / 7;
-    writeUnderLabel(painter, takeLeft(band, 1.5 * column),
-                    "Preço:", "R$ " + platform::formatTwoDecimals(sheet.Preco), kPrice);
+    if (sheet.Preco) {
+        writeUnderLabel(painter, takeLeft(band, 1.5 * column),
+                        "Preço:", "R$ " + platform::formatTwoDecimals(*sheet.Preco), kPrice);
+    }
     for (const auto& [label, value] : figures)
         writeUnderLabel(painter, takeLeft(band, column), label, value);
     const QString MT = shortNumber(sheet.Altura * kPictureUnitsPerMm);

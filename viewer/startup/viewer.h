@@ -41,8 +41,9 @@ class Viewer {
 public:
     Viewer(Common folders, ThumbnailLibrary& thumbnails, Surroundings surroundings = {});
 
-    /// Shows the main window, opens the database and shows `design`, unless that is empty. False
-    /// when the database or its engine is missing: the user has been told, and the program ends.
+    /// Shows the main window, opens the database and shows `design`, unless that is empty; of a design
+    /// that is not there it says so, and shows its folder. False when the database or its engine is
+    /// missing: the user has been told, and the program ends.
     [[nodiscard]] bool start(const Path& design);
 
     TTZDV& window() const { return *TZDV; }

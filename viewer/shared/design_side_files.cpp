@@ -16,22 +16,22 @@ struct SideFileKind {
         return std::ranges::count(designTypes, platform::upperExtension(design)) > 0;
     }
 
-    /// The designs under the name `name` that read this side file, but for those given.
-    std::vector<Path> readersUnder(const Path& name, std::initializer_list<Path> except) const {
+    /// The designs that read this side file at any of `sideFiles`, with `arriving` beside them, but for
+    /// those given. They are found by the very rule by which they look for it.
+    std::vector<Path> readersOf(std::initializer_list<std::optional<Path>> sideFiles, const Path& arriving,
+                                std::initializer_list<Path> except) const {
         std::vector<Path> readers;
-        for (const std::string_view type : designTypes) {
-            const auto namesake = platform::findSideFile(name, type);
-            if (namesake && std::ranges::none_of(except, [&](const Path& other) {
-                    return platform::isSameFile(*namesake, other);
-                }))
-                readers.push_back(*namesake);
+        for (const auto& sideFile : sideFiles) {
+            if (!sideFile)
+                continue;
+            for (Path& reader : platform::designsReading(*sideFile, designTypes, arriving)) {
+                if (std::ranges::find(readers, reader) == readers.end() &&
+                    std::ranges::none_of(except,
+                                         [&](const Path& other) { return platform::isSameFile(reader, other); }))
+                    readers.push_back(std::move(reader));
+            }
         }
         return readers;
-    }
-
-    /// Whether a design other than `design` uses the side file under the name `name`.
-    bool isShared(const Path& name, const Path& design) const {
-        return !readersUnder(name, {design}).empty();
     }
 };
 
@@ -79,7 +79,11 @@ SideFilePlan planSideFiles(const Path& design, const Path& target, Carried carri
             (ours && theirs && platform::readFile(*ours) == platform::readFile(*theirs)))
             continue;
 
-        std::vector<Path> namesakes = kind.readersUnder(target, {design, target});
+        // A copy writes the design's own over theirs; a rename, once theirs is in the trash, under the
+        // extension as it is written here. Either spelling may have readers of its own.
+        const auto landing =
+            ours ? std::optional(Path(target).replace_extension(kind.extension)) : std::nullopt;
+        std::vector<Path> namesakes = kind.readersOf({theirs, landing}, target, {design, target});
         if (!namesakes.empty()) {
             using enum SharedSideFile::Way;
             const SharedSideFile::Way way = !theirs ? Gives : !ours ? Takes : Replaces;
@@ -107,7 +111,7 @@ void renameDesign(const Path& design, const Path& target) {
                 platform::copyFile(*ours, next);
                 copies.push_back(next);
             }
-            if (!platform::isSameFile(*ours, next) && !kind.isShared(design, design))
+            if (!platform::isSameFile(*ours, next) && kind.readersOf({ours}, {}, {design}).empty())
                 leftBehind.push_back(*ours);
         }
         platform::moveFile(design, target);

@@ -7,7 +7,6 @@
 #include "common/windows/messages.h"
 #include "common/windows/widgets.h"
 #include "platform/desktop/qt_text.h"
-#include "platform/desktop/trash.h"
 #include "viewer/art/icons.h"
 #include "viewer/model/current_design.h"
 #include "viewer/shared/design_side_files.h"
@@ -78,11 +77,9 @@ bool RenameBox::moveTo(const Path& target) {
             return false;
         if (!plan.foreign.empty() && !mayDiscardSideFiles(plan.foreign, this))
             return false;
-        for (const Path& file : plan.foreign)
-            platform::moveToTrash(file);
-        for (const Path& file : plan.replaced)
-            platform::moveToTrash(file);
-        renameDesign(design, target);
+        std::vector<Path> replaced = plan.foreign;
+        replaced.insert(replaced.end(), plan.replaced.begin(), plan.replaced.end());
+        renameDesign(design, target, replaced);
         return true;
     } catch (const FileError&) {
         return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codecs/rgb_side_file.h"
+#include "platform/desktop/trash.h"
 #include "platform/side_files.h"
 
 namespace zandor {
@@ -16,21 +17,14 @@ struct SideFileKind {
         return std::ranges::count(designTypes, platform::upperExtension(design)) > 0;
     }
 
-    /// The designs that read this side file at any of `sideFiles`, with `arriving` beside them, but for
-    /// those given. They are found by the very rule by which they look for it.
-    std::vector<Path> readersOf(std::initializer_list<std::optional<Path>> sideFiles, const Path& arriving,
+    /// The designs that read this side file at `sideFile`, with `arriving` beside it, but for those
+    /// given. They are found by the very rule by which they look for it.
+    std::vector<Path> readersOf(const Path& sideFile, const Path& arriving,
                                 std::initializer_list<Path> except) const {
-        std::vector<Path> readers;
-        for (const auto& sideFile : sideFiles) {
-            if (!sideFile)
-                continue;
-            for (Path& reader : platform::designsReading(*sideFile, designTypes, arriving)) {
-                if (std::ranges::find(readers, reader) == readers.end() &&
-                    std::ranges::none_of(except,
-                                         [&](const Path& other) { return platform::isSameFile(reader, other); }))
-                    readers.push_back(std::move(reader));
-            }
-        }
+        std::vector<Path> readers = platform::designsReading(sideFile, designTypes, arriving);
+        std::erase_if(readers, [&](const Path& reader) {
+            return std::ranges::any_of(except, [&](const Path& other) { return platform::isSameFile(reader, other); });
+        });
         return readers;
     }
 };
@@ -79,11 +73,9 @@ SideFilePlan planSideFiles(const Path& design, const Path& target, Carried carri
             (ours && theirs && platform::readFile(*ours) == platform::readFile(*theirs)))
             continue;
 
-        // A copy writes the design's own over theirs; a rename, once theirs is in the trash, under the
-        // extension as it is written here. Either spelling may have readers of its own.
-        const auto landing =
-            ours ? std::optional(Path(target).replace_extension(kind.extension)) : std::nullopt;
-        std::vector<Path> namesakes = kind.readersOf({theirs, landing}, target, {design, target});
+        // The design's own goes where theirs is, and else under the extension as it is written here.
+        std::vector<Path> namesakes =
+            kind.readersOf(platform::sideFilePath(target, kind.extension), target, {design, target});
         if (!namesakes.empty()) {
             using enum SharedSideFile::Way;
             const SharedSideFile::Way way = !theirs ? Gives : !ours ? Takes : Replaces;
@@ -98,21 +90,33 @@ SideFilePlan planSideFiles(const Path& design, const Path& target, Carried carri
 }
 
 // The side files are copied first and removed last, so that the design has them at every moment.
-void renameDesign(const Path& design, const Path& target) {
-    std::vector<Path> copies;
+void renameDesign(const Path& design, const Path& target, const std::vector<Path>& replaced) {
+    struct Move {
+        Path from;
+        Path to;
+    };
+    // Each goes under the spelling of the file that it replaces, which is the one that the plan asked about.
+    std::vector<Move> moves;
     std::vector<Path> leftBehind;
+    for (const SideFileKind& kind : sideFileKindsOf(design)) {
+        const auto ours = platform::findSideFile(design, kind.extension);
+        if (!ours)
+            continue;
+        const Path next = platform::sideFilePath(target, kind.extension);
+        moves.push_back({*ours, next});
+        if (!platform::isSameFile(*ours, next) && kind.readersOf(*ours, {}, {design}).empty())
+            leftBehind.push_back(*ours);
+    }
+    for (const Path& file : replaced)
+        platform::moveToTrash(file);
+
+    std::vector<Path> copies;
     try {
-        for (const SideFileKind& kind : sideFileKindsOf(design)) {
-            const auto ours = platform::findSideFile(design, kind.extension);
-            if (!ours)
-                continue;
-            const Path next = platform::sideFilePath(target, kind.extension);
-            if (!platform::nameIsTaken(next)) {
-                platform::copyFile(*ours, next);
-                copies.push_back(next);
+        for (const auto& [from, to] : moves) {
+            if (!platform::nameIsTaken(to)) {
+                platform::copyFile(from, to);
+                copies.push_back(to);
             }
-            if (!platform::isSameFile(*ours, next) && kind.readersOf({ours}, {}, {design}).empty())
-                leftBehind.push_back(*ours);
         }
         platform::moveFile(design, target);
     } catch (const FileError&) {

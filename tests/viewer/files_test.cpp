@@ -239,6 +239,24 @@ TEST_F(ViewerFiles, ACopyBesideANamesakeOfAnotherTypeAsksBeforeItTakesItsPrice) 
     copyAs(home() / "copias/folha.DST",
            {{R"(As cores de "rosa.DST" passariam a valer também para "folha.exp".)", "Sim"}});
     EXPECT_EQ(readText(home() / "copias/folha.rgb"), "rose");
+
+    // A namesake in another letter case reads the side files of the all-lower spelling.
+    const Path clover = writeFile("copias/Trevo.exp", designOf({}).exp());
+    copyAs(home() / "copias/trevo.DST",
+           {{R"(As cores de "rosa.DST" passariam a valer também para "Trevo.exp".)", "Sim"}});
+    EXPECT_EQ(platform::findSideFile(clover, ".rgb"), home() / "copias/trevo.rgb");
+    EXPECT_EQ(readText(home() / "copias/trevo.rgb"), "rose");
+
+    const Path cactus = writeDesign("copias/Cacto.pes");
+    writeStoredPrice(home() / "copias/cacto.pes", {.reais = 45});
+    for (const char* answer : {"Não", "Sim"}) {
+        copyAs(home() / "copias/cacto.dst",
+               {{R"(O preço de "Cacto.pes" passaria a valer também para a cópia.)", answer}});
+    }
+    select(cactus);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 45,00    D");
+    select(home() / "copias/cacto.dst");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 45,00    D");
     EXPECT_TRUE(dialogs.allAnswered());
 }
 

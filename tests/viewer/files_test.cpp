@@ -321,6 +321,29 @@ TEST_F(ViewerFiles, CopiesAndDeletesADesignWhoseNameIsNotUtf8) {
     EXPECT_TRUE(platform::fileExists(trash / latin1.filename()));
 }
 
+TEST_F(ViewerFiles, ARenameKeepsTheBytesOfANameThatIsNotUtf8) {
+    const Path latin1 = shop / "CORA\xC7\xC3O.DST";
+    std::filesystem::rename(rose, latin1);
+    std::filesystem::rename(colours, shop / "CORA\xC7\xC3O.rgb");
+    start(latin1);
+    const QString shown = QString::fromUtf8("CORA\uFFFD\uFFFDO");
+    EXPECT_EQ(text("EditFeleName"), shown);
+
+    renameTo(shown + "X");
+    EXPECT_EQ(current(), shop / "CORA\xC7\xC3OX.DST");
+    EXPECT_THAT(namesIn(shop), ElementsAre("CORA\xC7\xC3OX.DST", "CORA\xC7\xC3OX.rgb"));
+
+    // Which byte a mark stood for is known only where it stands.
+    const QString mark(QChar(0xFFFD));
+    for (const QString& name : {mark + mark + "CORAOX", "CORA" + mark + mark + mark + "OX"}) {
+        dialogs.expectMessage(R"(O arquivo "CORA��OX.DST" não foi renomeado)");
+        renameTo(name);
+        EXPECT_THAT(namesIn(shop), ElementsAre("CORA\xC7\xC3OX.DST", "CORA\xC7\xC3OX.rgb"));
+        EXPECT_EQ(text("EditFeleName"), shown + "X");
+    }
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
 TEST_F(ViewerFiles, DeletingAsksAndGoesToTheTrash) {
     start(rose);
     ASSERT_TRUE(eventually([&] { return listed() == 1; }));

@@ -15,6 +15,12 @@
 namespace zandor {
 namespace {
 
+constexpr char kCaption[] = "Tarvo Zandor Viewer";
+
+QString quotedName(const Path& file) {
+    return '"' + shownPath(file.filename()) + '"';
+}
+
 /// A delimiter would take the design out of its folder.
 bool isFileName(const QString& name) {
     return !name.trimmed().isEmpty() && !name.contains('/') && !name.contains('\\') && !name.contains('\n') &&
@@ -59,7 +65,17 @@ void RenameBox::rename() {
     if (name == currentName())
         return;
     const Path& design = design_.FileName();
-    const Path target = design.parent_path() / toPath(name).concat(design.extension().native());
+    // The box shows a byte that is not UTF-8 as a mark, and only the bytes around the edit know what it was.
+    const auto stem = editedPath(design.stem(), name);
+    if (!stem) {
+        showError(this, kCaption,
+                  "O arquivo " + quotedName(design) +
+                      " não foi renomeado: no nome dele, cada \"\uFFFD\" está no lugar de uma letra que não pode "
+                      "ser mostrada. Um \"\uFFFD\" pode ser apagado ou trocado por outra letra, mas não movido nem "
+                      "copiado.");
+        return showName();
+    }
+    const Path target = design.parent_path() / Path(*stem).concat(design.extension().native());
     if (isFileName(name) && moveTo(target))
         design_.followRename(target);
     else

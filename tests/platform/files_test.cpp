@@ -78,9 +78,8 @@ TEST(SideFiles, AreReadByTheDesignsThatFindThem) {
     const Path shop = home() / "loja";
     const Path sunflower = shop / "girassol.tfi";
 
-    EXPECT_THAT(designsReading(sunflower, types),
-                ElementsAre(shop / "GIRASSOL.JEF", shop / "Girassol.pes", shop / "gIRASSOL.dst",
-                            shop / "girassol.EXP"));
+    EXPECT_THAT(designsReading(sunflower, types), ElementsAre(shop / "GIRASSOL.JEF", shop / "Girassol.pes",
+                                                              shop / "gIRASSOL.dst", shop / "girassol.EXP"));
     EXPECT_THAT(designsReading(shop / "Girassol.TFI", types), ElementsAre(shop / "Girassol.pes"));
     EXPECT_THAT(designsReading(shop / "rosa.tfi", types), ElementsAre(shop / "rosa.dst"));
     // A design that arrives under the all-lower name takes the file from its namesake of the same type.

@@ -151,7 +151,8 @@ TEST_F(ViewerFiles, ARenameBesideANamesakeOfAnotherTypeAsksBeforeTheyShareAPrice
             writeFile(Path(design).replace_extension(".tfc"), "Mandala's names");
         }
         if (run.theirs != 0)
-            writeStoredPrice(run.theirsStoredAs ? folder / run.theirsStoredAs : namesake, {.reais = run.theirs});
+            writeStoredPrice(run.theirsStoredAs ? folder / run.theirsStoredAs : namesake,
+                             {.reais = run.theirs});
         select(namesake);
         const QString namesakeBefore = text("LabelPreco");
         select(design);

@@ -68,11 +68,12 @@ void RenameBox::rename() {
     // The box shows a byte that is not UTF-8 as a mark, and only the bytes around the edit know what it was.
     const auto stem = editedPath(design.stem(), name);
     if (!stem) {
-        showError(this, kCaption,
-                  "O arquivo " + quotedName(design) +
-                      " não foi renomeado: no nome dele, cada \"\uFFFD\" está no lugar de uma letra que não pode "
-                      "ser mostrada. Um \"\uFFFD\" pode ser apagado ou trocado por outra letra, mas não movido nem "
-                      "copiado.");
+        showError(
+            this, kCaption,
+            "O arquivo " + quotedName(design) +
+                " não foi renomeado: no nome dele, cada \"\uFFFD\" está no lugar de uma letra que não pode "
+                "ser mostrada. Um \"\uFFFD\" pode ser apagado ou trocado por outra letra, mas não movido nem "
+                "copiado.");
         return showName();
     }
     const Path target = design.parent_path() / Path(*stem).concat(design.extension().native());

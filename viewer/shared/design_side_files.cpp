@@ -23,7 +23,8 @@ struct SideFileKind {
                                 std::initializer_list<Path> except) const {
         std::vector<Path> readers = platform::designsReading(sideFile, designTypes, arriving);
         std::erase_if(readers, [&](const Path& reader) {
-            return std::ranges::any_of(except, [&](const Path& other) { return platform::isSameFile(reader, other); });
+            return std::ranges::any_of(
+                except, [&](const Path& other) { return platform::isSameFile(reader, other); });
         });
         return readers;
     }

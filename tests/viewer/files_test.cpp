@@ -86,6 +86,18 @@ TEST_F(ViewerFiles, TwoTypesOfOneDesignShareItsPriceThroughARename) {
     EXPECT_THAT(namesIn(shop), ElementsAre("flor.DST", "flor.pes", "flor.rgb", "flor.tfi"));
 }
 
+TEST_F(ViewerFiles, ARenameLeavesANamesakeInAnotherLetterCaseThePriceThatTheyShare) {
+    writeStoredPrice(rose, {.reais = 7});
+    const Path brother = writeDesign("loja/Rosa.pes");
+    start(brother);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 7,00    D");
+    select(rose);
+    renameTo("flor");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 7,00    D");
+    select(brother);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 7,00    D");
+}
+
 TEST_F(ViewerFiles, ARenameDoesNotAdoptWhatAnotherDesignLeftBehind) {
     writeStoredPrice(shop / "flor.dst", {.reais = 99});
     writeFile("loja/flor.rgb", "left");

@@ -1,5 +1,8 @@
 #include "platform/desktop/qt_text.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QList>
 
 #include "platform/text.h"
@@ -114,6 +117,43 @@ QString shownText(const QString& text) {
             shown[at] = QChar(kReplacement);
     }
     return shown;
+}
+
+std::optional<Path> editedPath(const Path& name, const QString& edited) {
+    // Where each unit of the shown text begins among the bytes; the second half of a pair begins nowhere.
+    constexpr std::size_t kInsidePair = std::string_view::npos;
+    const std::string_view bytes = name.native();
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < bytes.size();) {
+        char32_t character = 0;
+        const std::size_t length = std::max<std::size_t>(sequenceAt(bytes, at, character), 1);
+        starts.push_back(at);
+        if (length == 4)
+            starts.push_back(kInsidePair);
+        at += length;
+    }
+    starts.push_back(bytes.size());
+    const QString shown = shownPath(name);
+
+    // The edit is what lies between the longest start and the longest end that both texts share.
+    const qsizetype most = std::min(shown.size(), edited.size());
+    qsizetype head = 0;
+    while (head < most && shown[head] == edited[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < most - head && shown[shown.size() - 1 - tail] == edited[edited.size() - 1 - tail])
+        ++tail;
+    while (starts[static_cast<std::size_t>(head)] == kInsidePair)
+        --head;
+    while (starts[static_cast<std::size_t>(shown.size() - tail)] == kInsidePair)
+        --tail;
+
+    const QString typed = edited.mid(head, edited.size() - head - tail);
+    if (typed.contains(QChar(kReplacement)))
+        return std::nullopt;
+    const std::size_t keptHead = starts[static_cast<std::size_t>(head)];
+    const std::size_t keptTail = starts[static_cast<std::size_t>(shown.size() - tail)];
+    return std::string(bytes.substr(0, keptHead)) + toBytes(typed) + std::string(bytes.substr(keptTail));
 }
 
 bool isUtf8(const Path& path) {

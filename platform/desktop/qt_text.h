@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -25,6 +27,11 @@ QString fromBytes(std::string_view bytes);
 /// For the screen, a message or a mail: each byte that does not decode becomes U+FFFD.
 QString shownPath(const Path& path);
 QString shownText(const QString& text);
+
+/// The name that `edited`, the user's change of the text shownPath(name) showed, stands for: the bytes of
+/// what the edit left alone stay as they were. Nothing when the changed part holds a replacement mark,
+/// which stands for no byte that can be told.
+std::optional<Path> editedPath(const Path& name, const QString& edited);
 
 /// False when the name holds a byte that is not UTF-8, which Qt's own file calls cannot reach.
 bool isUtf8(const Path& path);

@@ -63,6 +63,32 @@ TEST(FileNames, KeepEveryByteThroughAText) {
               "file:///a%20b/CORA%C7%C3O.dst");
 }
 
+TEST(FileNames, AnEditedNameKeepsTheBytesThatTheEditLeftAlone) {
+    const struct {
+        const char* bytes;
+        const char* edited;  ///< as UTF-8
+        std::optional<std::string> name;
+    } cases[] = {
+        {"CORA\xC7\xC3O", "CORA\uFFFD\uFFFDOX", "CORA\xC7\xC3OX"},
+        {"CORA\xC7\xC3O", "Novo CORA\uFFFD\uFFFDO", "Novo CORA\xC7\xC3O"},
+        {"CORA\xC7\xC3O", "CORA\uFFFDO", "CORA\xC7O"},  // a mark deleted
+        {"CORA\xC7\xC3O", "CORAÇÃO", "CORAÇÃO"},        // both retyped
+        {"CORA\xC7\xC3O", "CORA\uFFFDÃO", "CORA\xC7ÃO"},
+        {"CORA\xC7\xC3O", "", ""},
+        {"CORA\xC7\xC3O", "\uFFFDCORA\uFFFD\uFFFDO", std::nullopt},  // a mark where none was
+        {"CORA\xC7\xC3O", "CORA\uFFFD\uFFFD\uFFFDO", std::nullopt},
+        {"CORA\xC7\xC3O", "CORAO\uFFFD\uFFFD", std::nullopt},  // moved
+        // A pair of units that differs in its second half.
+        {"\xF0\x9F\x8C\xB8\xE9", "\U0001F33A\uFFFD", "\xF0\x9F\x8C\xBA\xE9"},
+        {"\xF0\x9F\x8C\xB8\xE9", "\U0001F338", "\xF0\x9F\x8C\xB8"},
+        {"Coração", "Coração 2", "Coração 2"},
+    };
+    for (const auto& [bytes, edited, name] : cases) {
+        const auto result = editedPath(bytes, QString::fromUtf8(edited));
+        EXPECT_EQ(result, name ? std::optional<Path>(*name) : std::nullopt) << edited;
+    }
+}
+
 TEST(FileNames, OrderAsABrazilianReadsThemWhateverTheLocale) {
     setenv("LC_ALL", "C", 1);
     std::vector<Path> names = {"Zebra.dst",  "Índio.pes",  "flor10.pes", "éguas.pes",         "Bola.dst",

@@ -68,5 +68,36 @@ TEST(SideFiles, AreNotTakenFromADesignOfAnotherSpelling) {
     EXPECT_EQ(sideFilePath(writeFile("ROSA.DST", ""), ".tfi"), home() / "ROSA.tfi");
 }
 
+// A design that is about to take a name must see every design that would read its data there, and
+// those are the ones that the lookup leads to it, in whatever letter case they are written.
+TEST(SideFiles, AreReadByTheDesignsThatFindThem) {
+    const std::string_view types[] = {".DST", ".EXP", ".JEF", ".PES"};
+    for (const char* name : {"Girassol.pes", "girassol.EXP", "GIRASSOL.JEF", "gIRASSOL.dst", "Girassol 2.pes",
+                             "Rosa.pes", "Rosa.tfi", "ROSA.DST", "rosa.dst", "rosa.tfi", "rosa.txt"})
+        writeFile(Path("loja") / name, "");
+    const Path shop = home() / "loja";
+    const Path sunflower = shop / "girassol.tfi";
+
+    EXPECT_THAT(designsReading(sunflower, types), ElementsAre(shop / "GIRASSOL.JEF", shop / "Girassol.pes",
+                                                              shop / "gIRASSOL.dst", shop / "girassol.EXP"));
+    EXPECT_THAT(designsReading(shop / "Girassol.TFI", types), ElementsAre(shop / "Girassol.pes"));
+    EXPECT_THAT(designsReading(shop / "rosa.tfi", types), ElementsAre(shop / "rosa.dst"));
+    // A design that arrives under the all-lower name takes the file from its namesake of the same type.
+    EXPECT_THAT(designsReading(sunflower, types, shop / "girassol.dst"),
+                ElementsAre(shop / "GIRASSOL.JEF", shop / "Girassol.pes", shop / "girassol.EXP"));
+
+    // The check and the lookup agree on every design, once the file is there.
+    writeFile(sunflower, "");
+    for (const auto& entry : std::filesystem::directory_iterator(shop)) {
+        const Path& design = entry.path();
+        for (const Path& sideFile : {sunflower, shop / "rosa.tfi", shop / "Rosa.tfi"}) {
+            const bool reads = std::ranges::count(types, upperExtension(design)) > 0 &&
+                               findSideFile(design, ".tfi") == sideFile;
+            EXPECT_EQ(std::ranges::count(designsReading(sideFile, types), design), reads ? 1 : 0)
+                << design << " " << sideFile;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zandor::platform

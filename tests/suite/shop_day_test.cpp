@@ -104,6 +104,19 @@ protected:
         user.waitToRead("LabelPreco", "Preço R$ 30,00    D");
     }
 
+    // To "Margarida.pes", which has no price of its own, "margarida.tfi" is its own in another letter case.
+    void renameBesideANamesakeInAnotherLetterCase() {
+        user.click({"FileListBox", "lirio.dst"});
+        user.waitToRead("EditFeleName", "lirio");
+        user.fillIn("EditFeleName", "margarida");
+        user.press({"Return"});
+        user.waitToRead("qt_msgbox_label", R"("lirio.dst" teria o mesmo nome que "Margarida.pes")");
+        user.click({.caption = "Sim"});
+        user.waitToRead("EditFeleName", "margarida");
+        user.click({"FileListBox", "Margarida.pes"});
+        user.waitToRead("LabelPreco", "Preço R$ 30,00    D");
+    }
+
     void findADesign() {
         user.click({.caption = "Pesquisa"});
         user.click({"btnPastaPesq"});
@@ -142,6 +155,7 @@ TEST_F(ShopDay, FromAFolderToTheCustomer) {
     install();
     writeFile("Matrizes/rosa.dst", designOf({.stitches = 9000, .blocks = 2}).dst());
     writeFile("Matrizes/lirio.pes", designOf({.stitches = 500}).pes());
+    writeFile("Matrizes/Margarida.pes", designOf({.stitches = 600}).pes());
     writeFile("Matrizes/antigas/tulipa.pes", designOf({.stitches = 777}).pes());
     BackgroundProcess viewer(builtFile("stitchview"));
     user.turnTo("stitchview");
@@ -153,6 +167,7 @@ TEST_F(ShopDay, FromAFolderToTheCustomer) {
     exportAQuote();
     sendAMail();
     renameBesideANamesake();
+    renameBesideANamesakeInAnotherLetterCase();
     findADesign();
     openItInQuickview();
 

@@ -197,6 +197,31 @@ TEST_F(Browsing, ACellFollowsItsDesignThroughRecolouringAndRenaming) {
     EXPECT_EQ(cell(0).FileName(), toText(home() / "loja/b.dst"));
 }
 
+TEST_F(Browsing, ARenamedDesignTakesItsPlaceInTheOrder) {
+    writeDesign("loja/abelha.dst");
+    writeDesign("loja/Bola.pes", {.stitches = 2000});
+    start(writeDesign("loja/Zebra.dst"));
+    expectListed({"abelha.dst", "Bola.pes", "Zebra.dst"});
+
+    typeInto(window(), "EditFeleName", "Antílope");
+    click(window(), "btnRename");
+    expectListed({"abelha.dst", "Antílope.dst", "Bola.pes"});
+    EXPECT_EQ(fileList().currentIndex().data().toString(), "Antílope.dst");
+    press(window(), Qt::Key_F5);
+    expectListed({"abelha.dst", "Antílope.dst", "Bola.pes"});
+    EXPECT_EQ(fileList().currentIndex().data().toString(), "Antílope.dst");
+
+    openTab(Miniatura);
+    click(cell(1));
+    typeInto(window(), "EditFeleName", "zebra");
+    click(window(), "btnRename");
+    expectListed({"abelha.dst", "Bola.pes", "zebra.dst"});
+    EXPECT_EQ(toPath(cell(1).FileName()), home() / "loja/Bola.pes");
+    EXPECT_EQ(toPath(cell(2).FileName()), home() / "loja/zebra.dst");
+    click(cell(1));
+    EXPECT_EQ(text("EditPontos"), "2000");
+}
+
 TEST_F(Browsing, ALargeFolderHasCellsOnlyForWhatIsInView) {
     constexpr int kCount = 400;
     for (int i = 0; i < kCount; ++i)

@@ -2,6 +2,7 @@
 #include <QTabWidget>
 #include <QtTest/qtestmouse.h>
 
+#include "platform/side_files.h"
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "thumbnail/host/emb_thumbnail.h"
@@ -121,6 +122,30 @@ TEST_F(ViewerDrive, ASendBesideANamesakeOfAnotherTypeAsksBeforeTheyShareData) {
     sendTo("");
     EXPECT_THAT(namesIn(stick), ElementsAre("rosa.dst", "rosa.exp", "rosa.rgb", "rosa.tfi"));
     EXPECT_EQ(readText(stick / "rosa.rgb"), "rose");
+}
+
+// A stick written on a system that ignores letter case may hold the namesake in another spelling.
+TEST_F(ViewerDrive, ASendBesideANamesakeInAnotherLetterCaseAsksToo) {
+    const Path leaf = writeFile("PEN/Rosa.exp", designOf({}).exp());
+    writeFile("PEN/Lirio.exp", designOf({}).exp());
+    writeStoredPrice(stick / "lirio.exp", {.reais = 99});
+    start(rose);
+    dialogs.expectMessage(R"(As cores de "rosa.dst" passariam a valer também para "Rosa.exp".)", "Não");
+    sendTo("");
+    EXPECT_THAT(namesIn(stick), ElementsAre("Lirio.exp", "Rosa.exp", "lirio.tfi"));
+    dialogs.expectMessage(R"("Rosa.exp")", "Sim");
+    sendTo("");
+    EXPECT_EQ(platform::findSideFile(leaf, ".rgb"), stick / "rosa.rgb");
+
+    select(writeDesign("loja/lirio.dst"));
+    dialogs.expectMessage(R"(O preço de "Lirio.exp" passaria a valer também para a cópia.)", "Não");
+    sendTo("");
+    EXPECT_FALSE(platform::fileExists(stick / "lirio.dst"));
+    dialogs.expectMessage(R"("Lirio.exp")", "Sim");
+    sendTo("");
+    EXPECT_THAT(namesIn(stick),
+                ElementsAre("Lirio.exp", "Rosa.exp", "lirio.dst", "lirio.tfi", "rosa.dst", "rosa.rgb"));
+    EXPECT_TRUE(dialogs.allAnswered());
 }
 
 TEST_F(ViewerDrive, TheFolderTextCannotLeadOffTheDrive) {

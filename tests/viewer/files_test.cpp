@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QtTest/qtestmouse.h>
 
+#include "platform/side_files.h"
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/model/current_design.h"
@@ -85,6 +86,18 @@ TEST_F(ViewerFiles, TwoTypesOfOneDesignShareItsPriceThroughARename) {
     EXPECT_THAT(namesIn(shop), ElementsAre("flor.DST", "flor.pes", "flor.rgb", "flor.tfi"));
 }
 
+TEST_F(ViewerFiles, ARenameLeavesANamesakeInAnotherLetterCaseThePriceThatTheyShare) {
+    writeStoredPrice(rose, {.reais = 7});
+    const Path brother = writeDesign("loja/Rosa.pes");
+    start(brother);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 7,00    D");
+    select(rose);
+    renameTo("flor");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 7,00    D");
+    select(brother);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 7,00    D");
+}
+
 TEST_F(ViewerFiles, ARenameDoesNotAdoptWhatAnotherDesignLeftBehind) {
     writeStoredPrice(shop / "flor.dst", {.reais = 99});
     writeFile("loja/flor.rgb", "left");
@@ -102,25 +115,42 @@ TEST_F(ViewerFiles, ARenameDoesNotAdoptWhatAnotherDesignLeftBehind) {
 }
 
 // Designs of one name and two types share the side files under it: a rename or a copy beside such a
-// namesake must not hand either one the other's price and thread names unasked.
+// namesake must not hand either one the other's price and thread names unasked. Names that differ only in
+// letter case are one name to a file system that ignores case, and so to the side files.
 TEST_F(ViewerFiles, ARenameBesideANamesakeOfAnotherTypeAsksBeforeTheyShareAPrice) {
     const struct {
         const char* design;
         double ours;
         const char* namesake;
         double theirs;
+        const char* newName;         ///< nullptr: the namesake's
+        const char* theirsStoredAs;  ///< nullptr: under the namesake's name
         const char* question;
         const char* renamedPrice;
         const char* namesakePrice;
     } cases[] = {
-        {"Mandala.dst", 75.5, "Girassol.pes", 0,
+        {"Mandala.dst", 75.5, "Girassol.pes", 0, nullptr, nullptr,
          R"(O preço e os nomes de linha de "Mandala.dst" passariam a valer também para "Girassol.pes".)",
          "Preço R$ 75,50    D", "Preço R$ 75,50    D"},
-        {"Joaninha.dst", 0, "Borboleta.pes", 99,
+        {"Joaninha.dst", 0, "Borboleta.pes", 99, nullptr, nullptr,
          R"(O preço de "Borboleta.pes" passaria a valer também para "Joaninha.dst".)", "Preço R$ 99,00    D",
          "Preço R$ 99,00    D"},
-        {"Cravo.dst", 12, "Lirio.pes", 99,
+        {"Cravo.dst", 12, "Lirio.pes", 99, nullptr, nullptr,
          R"(O preço de "Cravo.dst" passaria a valer também para "Lirio.pes", e o que está guardado iria para a lixeira.)",
+         "Preço R$ 12,00    D", "Preço R$ 12,00    D"},
+        // The namesake reads the side files of the all-lower spelling when it has none of its own.
+        {"Margarida.dst", 75.5, "Girassol.pes", 0, "girassol", nullptr,
+         R"(O preço e os nomes de linha de "Margarida.dst" passariam a valer também para "Girassol.pes".)",
+         "Preço R$ 75,50    D", "Preço R$ 75,50    D"},
+        {"Abelha.dst", 0, "Libelula.pes", 99, "libelula", "libelula.pes",
+         R"(O preço de "Libelula.pes" passaria a valer também para "Abelha.dst".)", "Preço R$ 99,00    D",
+         "Preço R$ 99,00    D"},
+        // And the design, under a name in mixed case, reads theirs.
+        {"Formiga.dst", 0, "aranha.pes", 99, "Aranha", nullptr,
+         R"(O preço de "aranha.pes" passaria a valer também para "Formiga.dst".)", "Preço R$ 99,00    D",
+         "Preço R$ 99,00    D"},
+        {"Cigarra.dst", 12, "vespa.pes", 99, "Vespa", nullptr,
+         R"(O preço de "Cigarra.dst" passaria a valer também para "vespa.pes", e o que está guardado iria para a lixeira.)",
          "Preço R$ 12,00    D", "Preço R$ 12,00    D"},
     };
     start(rose);
@@ -133,15 +163,17 @@ TEST_F(ViewerFiles, ARenameBesideANamesakeOfAnotherTypeAsksBeforeTheyShareAPrice
             writeFile(Path(design).replace_extension(".tfc"), "Mandala's names");
         }
         if (run.theirs != 0)
-            writeStoredPrice(namesake, {.reais = run.theirs});
+            writeStoredPrice(run.theirsStoredAs ? folder / run.theirsStoredAs : namesake,
+                             {.reais = run.theirs});
         select(namesake);
         const QString namesakeBefore = text("LabelPreco");
         select(design);
         const QString before = text("LabelPreco");
         const auto files = namesIn(folder);
-        const std::string theirs = run.theirs != 0 ? readText(Path(namesake).replace_extension(".tfi")) : "";
+        const auto theirsFile = platform::findSideFile(namesake, ".tfi");
+        const std::string theirs = theirsFile ? readText(*theirsFile) : "";
 
-        const QString newName = toText(namesake.stem());
+        const QString newName = run.newName ? QString(run.newName) : toText(namesake.stem());
         dialogs.expectMessage(run.question, "Não");
         renameTo(newName);
         EXPECT_EQ(namesIn(folder), files) << run.design;
@@ -159,10 +191,32 @@ TEST_F(ViewerFiles, ARenameBesideANamesakeOfAnotherTypeAsksBeforeTheyShareAPrice
         select(namesake);
         EXPECT_EQ(text("LabelPreco"), run.namesakePrice) << run.design;
         if (run.ours != 0 && run.theirs != 0) {
-            EXPECT_EQ(readText(trash / (newName + ".tfi").toStdString()), theirs);
+            EXPECT_EQ(readText(trash / theirsFile->filename()), theirs) << run.design;
         }
     }
     EXPECT_TRUE(dialogs.allAnswered());
+}
+
+// Where no design reads the side files under the new name, nothing is asked and nothing changes hands.
+TEST_F(ViewerFiles, ARenameToAnotherSpellingOfANamesakeKeepsApartWhatItDoesNotShare) {
+    const Path ant = writeDesign("loja/Formiga.dst");
+    writeStoredPrice(ant, {.reais = 12});
+    const Path spider = writeDesign("loja/aranha.pes");
+    const Path wasp = writeDesign("loja/Vespa.pes");
+    writeStoredPrice(wasp, {.reais = 99});
+    start(spider);
+    const QString spidersPrice = text("LabelPreco");
+    select(ant);
+    renameTo("Aranha");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 12,00    D");
+    renameTo("vespa");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 12,00    D");
+    select(spider);
+    EXPECT_EQ(text("LabelPreco"), spidersPrice);
+    select(wasp);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 99,00    D");
+    EXPECT_THAT(namesIn(shop), ElementsAre("Vespa.pes", "Vespa.tfi", "aranha.pes", "rosa.DST", "rosa.RGB",
+                                           "vespa.dst", "vespa.tfi"));
 }
 
 TEST_F(ViewerFiles, TwoTypesOfOneDesignMaySharePricesWithoutAQuestion) {
@@ -198,6 +252,24 @@ TEST_F(ViewerFiles, ACopyBesideANamesakeOfAnotherTypeAsksBeforeItTakesItsPrice) 
     copyAs(home() / "copias/folha.DST",
            {{R"(As cores de "rosa.DST" passariam a valer também para "folha.exp".)", "Sim"}});
     EXPECT_EQ(readText(home() / "copias/folha.rgb"), "rose");
+
+    // A namesake in another letter case reads the side files of the all-lower spelling.
+    const Path clover = writeFile("copias/Trevo.exp", designOf({}).exp());
+    copyAs(home() / "copias/trevo.DST",
+           {{R"(As cores de "rosa.DST" passariam a valer também para "Trevo.exp".)", "Sim"}});
+    EXPECT_EQ(platform::findSideFile(clover, ".rgb"), home() / "copias/trevo.rgb");
+    EXPECT_EQ(readText(home() / "copias/trevo.rgb"), "rose");
+
+    const Path cactus = writeDesign("copias/Cacto.pes");
+    writeStoredPrice(home() / "copias/cacto.pes", {.reais = 45});
+    for (const char* answer : {"Não", "Sim"}) {
+        copyAs(home() / "copias/cacto.dst",
+               {{R"(O preço de "Cacto.pes" passaria a valer também para a cópia.)", answer}});
+    }
+    select(cactus);
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 45,00    D");
+    select(home() / "copias/cacto.dst");
+    EXPECT_EQ(text("LabelPreco"), "Preço R$ 45,00    D");
     EXPECT_TRUE(dialogs.allAnswered());
 }
 
@@ -260,6 +332,29 @@ TEST_F(ViewerFiles, CopiesAndDeletesADesignWhoseNameIsNotUtf8) {
     choose(window(), "Deletar1");
     EXPECT_FALSE(platform::fileExists(latin1));
     EXPECT_TRUE(platform::fileExists(trash / latin1.filename()));
+}
+
+TEST_F(ViewerFiles, ARenameKeepsTheBytesOfANameThatIsNotUtf8) {
+    const Path latin1 = shop / "CORA\xC7\xC3O.DST";
+    std::filesystem::rename(rose, latin1);
+    std::filesystem::rename(colours, shop / "CORA\xC7\xC3O.rgb");
+    start(latin1);
+    const QString shown = QString::fromUtf8("CORA\uFFFD\uFFFDO");
+    EXPECT_EQ(text("EditFeleName"), shown);
+
+    renameTo(shown + "X");
+    EXPECT_EQ(current(), shop / "CORA\xC7\xC3OX.DST");
+    EXPECT_THAT(namesIn(shop), ElementsAre("CORA\xC7\xC3OX.DST", "CORA\xC7\xC3OX.rgb"));
+
+    // Which byte a mark stood for is known only where it stands.
+    const QString mark(QChar(0xFFFD));
+    for (const QString& name : {mark + mark + "CORAOX", "CORA" + mark + mark + mark + "OX"}) {
+        dialogs.expectMessage(R"(O arquivo "CORA��OX.DST" não foi renomeado)");
+        renameTo(name);
+        EXPECT_THAT(namesIn(shop), ElementsAre("CORA\xC7\xC3OX.DST", "CORA\xC7\xC3OX.rgb"));
+        EXPECT_EQ(text("EditFeleName"), shown + "X");
+    }
+    EXPECT_TRUE(dialogs.allAnswered());
 }
 
 TEST_F(ViewerFiles, DeletingAsksAndGoesToTheTrash) {

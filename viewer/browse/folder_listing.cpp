@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "platform/desktop/qt_text.h"
+#include "platform/desktop/regional.h"
 #include "thumbnail/host/thumbnail_library.h"
 #include "viewer/model/design_files.h"
 
@@ -60,10 +61,20 @@ void FolderListing::list(Request request) {
 }
 
 void FolderListing::followRename(const Path& from, const Path& to) {
-    const int row = rowOf(from);
-    if (row >= 0) {
-        FolderFiles[row] = to;
-        emit dataChanged(index(row), index(row));
+    if (const int row = rowOf(from); row >= 0) {
+        std::vector<Path> designs = FolderFiles;
+        designs[static_cast<std::size_t>(row)] = to;
+        platform::sortByName(designs);
+        const int place = static_cast<int>(std::ranges::find(designs, to) - designs.begin());
+        // The views keep the selection and their place as the design moves to where its name belongs.
+        if (place == row) {
+            FolderFiles = std::move(designs);
+            emit dataChanged(index(row), index(row));
+        } else {
+            beginMoveRows({}, row, row, {}, place > row ? place + 1 : place);
+            FolderFiles = std::move(designs);
+            endMoveRows();
+        }
     }
     // A listing that is under way may still bring the old name.
     if (task_.running() || from.parent_path() != to.parent_path())

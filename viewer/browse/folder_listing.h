@@ -38,7 +38,7 @@ public:
     /// folder replace the old ones in one step, so that the views keep their place.
     void list(Request request);
 
-    /// The design keeps its row.
+    /// The design moves to the row that its new name has in the order.
     void followRename(const Path& from, const Path& to);
 
     const Path& folder() const { return request_.folder; }

@@ -31,6 +31,7 @@ ThumbnailGrid::ThumbnailGrid(const ViewerContext& context, const FolderListing& 
 
     connect(&listing, &FolderListing::rowsInserted, this, &ThumbnailGrid::BuildThumbnailGrid);
     connect(&listing, &FolderListing::modelReset, this, &ThumbnailGrid::reloadCells);
+    connect(&listing, &FolderListing::rowsMoved, this, &ThumbnailGrid::reloadCells);
     connect(&design_, &CurrentDesign::refreshed, this, [this] { reloadCell(MiniaturaEmbIndex()); });
 }
 

@@ -7,7 +7,6 @@
 #include "common/windows/messages.h"
 #include "common/windows/widgets.h"
 #include "platform/desktop/qt_text.h"
-#include "platform/desktop/trash.h"
 #include "viewer/art/icons.h"
 #include "viewer/model/current_design.h"
 #include "viewer/shared/design_side_files.h"
@@ -15,6 +14,12 @@
 
 namespace zandor {
 namespace {
+
+constexpr char kCaption[] = "Tarvo Zandor Viewer";
+
+QString quotedName(const Path& file) {
+    return '"' + shownPath(file.filename()) + '"';
+}
 
 /// A delimiter would take the design out of its folder.
 bool isFileName(const QString& name) {
@@ -60,7 +65,18 @@ void RenameBox::rename() {
     if (name == currentName())
         return;
     const Path& design = design_.FileName();
-    const Path target = design.parent_path() / toPath(name).concat(design.extension().native());
+    // The box shows a byte that is not UTF-8 as a mark, and only the bytes around the edit know what it was.
+    const auto stem = editedPath(design.stem(), name);
+    if (!stem) {
+        showError(
+            this, kCaption,
+            "O arquivo " + quotedName(design) +
+                " não foi renomeado: no nome dele, cada \"\uFFFD\" está no lugar de uma letra que não pode "
+                "ser mostrada. Um \"\uFFFD\" pode ser apagado ou trocado por outra letra, mas não movido nem "
+                "copiado.");
+        return showName();
+    }
+    const Path target = design.parent_path() / Path(*stem).concat(design.extension().native());
     if (isFileName(name) && moveTo(target))
         design_.followRename(target);
     else
@@ -78,11 +94,9 @@ bool RenameBox::moveTo(const Path& target) {
             return false;
         if (!plan.foreign.empty() && !mayDiscardSideFiles(plan.foreign, this))
             return false;
-        for (const Path& file : plan.foreign)
-            platform::moveToTrash(file);
-        for (const Path& file : plan.replaced)
-            platform::moveToTrash(file);
-        renameDesign(design, target);
+        std::vector<Path> replaced = plan.foreign;
+        replaced.insert(replaced.end(), plan.replaced.begin(), plan.replaced.end());
+        renameDesign(design, target, replaced);
         return true;
     } catch (const FileError&) {
         return false;

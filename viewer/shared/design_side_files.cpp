@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codecs/rgb_side_file.h"
+#include "platform/desktop/trash.h"
 #include "platform/side_files.h"
 
 namespace zandor {
@@ -16,22 +17,16 @@ struct SideFileKind {
         return std::ranges::count(designTypes, platform::upperExtension(design)) > 0;
     }
 
-    /// The designs under the name `name` that read this side file, but for those given.
-    std::vector<Path> readersUnder(const Path& name, std::initializer_list<Path> except) const {
-        std::vector<Path> readers;
-        for (const std::string_view type : designTypes) {
-            const auto namesake = platform::findSideFile(name, type);
-            if (namesake && std::ranges::none_of(except, [&](const Path& other) {
-                    return platform::isSameFile(*namesake, other);
-                }))
-                readers.push_back(*namesake);
-        }
+    /// The designs that read this side file at `sideFile`, with `arriving` beside it, but for those
+    /// given. They are found by the very rule by which they look for it.
+    std::vector<Path> readersOf(const Path& sideFile, const Path& arriving,
+                                std::initializer_list<Path> except) const {
+        std::vector<Path> readers = platform::designsReading(sideFile, designTypes, arriving);
+        std::erase_if(readers, [&](const Path& reader) {
+            return std::ranges::any_of(
+                except, [&](const Path& other) { return platform::isSameFile(reader, other); });
+        });
         return readers;
-    }
-
-    /// Whether a design other than `design` uses the side file under the name `name`.
-    bool isShared(const Path& name, const Path& design) const {
-        return !readersUnder(name, {design}).empty();
     }
 };
 
@@ -79,7 +74,9 @@ SideFilePlan planSideFiles(const Path& design, const Path& target, Carried carri
             (ours && theirs && platform::readFile(*ours) == platform::readFile(*theirs)))
             continue;
 
-        std::vector<Path> namesakes = kind.readersUnder(target, {design, target});
+        // The design's own goes where theirs is, and else under the extension as it is written here.
+        std::vector<Path> namesakes =
+            kind.readersOf(platform::sideFilePath(target, kind.extension), target, {design, target});
         if (!namesakes.empty()) {
             using enum SharedSideFile::Way;
             const SharedSideFile::Way way = !theirs ? Gives : !ours ? Takes : Replaces;
@@ -94,21 +91,33 @@ SideFilePlan planSideFiles(const Path& design, const Path& target, Carried carri
 }
 
 // The side files are copied first and removed last, so that the design has them at every moment.
-void renameDesign(const Path& design, const Path& target) {
-    std::vector<Path> copies;
+void renameDesign(const Path& design, const Path& target, const std::vector<Path>& replaced) {
+    struct Move {
+        Path from;
+        Path to;
+    };
+    // Each goes under the spelling of the file that it replaces, which is the one that the plan asked about.
+    std::vector<Move> moves;
     std::vector<Path> leftBehind;
+    for (const SideFileKind& kind : sideFileKindsOf(design)) {
+        const auto ours = platform::findSideFile(design, kind.extension);
+        if (!ours)
+            continue;
+        const Path next = platform::sideFilePath(target, kind.extension);
+        moves.push_back({*ours, next});
+        if (!platform::isSameFile(*ours, next) && kind.readersOf(*ours, {}, {design}).empty())
+            leftBehind.push_back(*ours);
+    }
+    for (const Path& file : replaced)
+        platform::moveToTrash(file);
+
+    std::vector<Path> copies;
     try {
-        for (const SideFileKind& kind : sideFileKindsOf(design)) {
-            const auto ours = platform::findSideFile(design, kind.extension);
-            if (!ours)
-                continue;
-            const Path next = platform::sideFilePath(target, kind.extension);
-            if (!platform::nameIsTaken(next)) {
-                platform::copyFile(*ours, next);
-                copies.push_back(next);
+        for (const auto& [from, to] : moves) {
+            if (!platform::nameIsTaken(to)) {
+                platform::copyFile(from, to);
+                copies.push_back(to);
             }
-            if (!platform::isSameFile(*ours, next) && !kind.isShared(design, design))
-                leftBehind.push_back(*ours);
         }
         platform::moveFile(design, target);
     } catch (const FileError&) {

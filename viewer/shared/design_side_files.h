@@ -42,7 +42,8 @@ struct SideFilePlan {
 /// copy, a design already at `target` is the one that is replaced, and shares nothing.
 SideFilePlan planSideFiles(const Path& design, const Path& target, Carried carried);
 
-/// Renames the design with its side files, and replaces nothing. Throws FileError, and then all is as it was.
-void renameDesign(const Path& design, const Path& target);
+/// Renames the design with its side files. Of the files under the new name it replaces only `replaced`,
+/// which go to the trash first. Throws FileError, and then all but the trash is as it was.
+void renameDesign(const Path& design, const Path& target, const std::vector<Path>& replaced);
 
 }  // namespace zandor

@@ -396,17 +396,17 @@ TEST(Convert, LiftsTheNeedleOverAnXxxDesignsJumps) {
     }
 }
 
-/// The needle positions of each colour block that has any, seen from the design's last one.
-std::vector<std::set<std::pair<int, int>>> needleDownsByBlock(const Path& design) {
+/// Each needle-down of each colour block that has any, in the order sewn, seen from the design's last one.
+std::vector<std::vector<std::pair<int, int>>> needleDownsByBlock(const Path& design) {
     const Records records = imported(design);
     const auto last =
         std::ranges::find(records.rbegin(), records.rend(), 0, [](const Record& r) { return r[0]; });
-    std::vector<std::set<std::pair<int, int>>> blocks(1);
+    std::vector<std::vector<std::pair<int, int>>> blocks(1);
     for (const auto& [type, x, y] : records) {
         if (type == 2 && !blocks.back().empty())
             blocks.emplace_back();
         else if (type == 0)
-            blocks.back().insert({x - (*last)[1], y - (*last)[2]});
+            blocks.back().push_back({x - (*last)[1], y - (*last)[2]});
     }
     return blocks;
 }
@@ -421,7 +421,8 @@ TEST(Convert, SewsNothingInTheOldColourOnAJefOrSewDesignsWayToTheNext) {
     const std::pair<const char*, const char*> cases[] = {
         {"a.jef", "80 01 0 0  80 02 28 E2  05 FB  05 05  80 01 0 0  80 01 0 0  80 02 9C 14  FB FB  80 10"},
         // A SEW file keeps no empty block.
-        {"a.sew", "80 01 0 0  80 02 28 E2  05 FB  05 05  80 01 0 0  80 02 9C 14  FB FB  80 10"},
+        {"a.sew",
+         "80 01 0 0  80 02 0 0  80 02 28 E2  05 FB  05 05  80 01 0 0  80 02 0 0  80 02 9C 14  FB FB  80 10"},
     };
     for (const auto& [name, records] : cases) {
         ASSERT_EQ(ConvertDesign(source, home() / name, {}).code, 0) << name;
@@ -472,6 +473,38 @@ TEST(Convert, SewsNothingInTheNewColourWhereAnEmdDesignChanges) {
                   hex(records))
             << source;
         EXPECT_EQ(needleDownsByBlock(home() / "a.emd"), needleDownsByBlock(source)) << source;
+    }
+}
+
+/// Each colour change, and the record before it, as the interchange file has them.
+std::vector<std::pair<Record, Record>> changesOf(const Path& design) {
+    const Records records = imported(design);
+    std::vector<std::pair<Record, Record>> changes;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (records[i][0] == 2)
+            changes.emplace_back(records[i - 1], records[i]);
+    }
+    return changes;
+}
+
+TEST(Convert, SewsEveryPecCodeThatHasNoJumpFlagAndChangesWhereTheLastOneIs) {
+    // As machines' own files have it: the first code is a stitch, one block opens with a flagged jump and
+    // the other with a stitch right after the change.
+    test::DesignBuilder design;
+    design.stitchTo(10, 10).stitchTo(20, 10).changeColour().jumpTo(60, 40).stitchTo(65, 45).stitchTo(70, 40);
+    design.changeColour().stitchTo(30, -20).stitchTo(35, -25);
+    const Path pes = writeFile("codes.pes", design.pes());
+    const Path dst = writeFile("codes.dst", design.dst());
+    EXPECT_EQ(needleDownsByBlock(pes), needleDownsByBlock(dst));
+
+    // So the old thread travels nowhere: each change follows the last stitch of its block.
+    for (const char* name : {"a.dst", "a.dsb", "a.u01", "a.dsz", "a.10o"}) {
+        ASSERT_EQ(ConvertDesign(pes, home() / name, {}).code, 0) << name;
+        EXPECT_EQ(needleDownsByBlock(home() / name), needleDownsByBlock(dst)) << name;
+        const auto changes = changesOf(home() / name);
+        EXPECT_EQ(changes.size(), 2U) << name;
+        for (const auto& [before, change] : changes)
+            EXPECT_EQ(before, (Record{0, change[1], change[2]})) << name;
     }
 }
 

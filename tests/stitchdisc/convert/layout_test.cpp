@@ -254,11 +254,14 @@ TEST(Layout, ChangesThePecThreadBeforeTheJumpsToTheNextColour) {
     // The long change is halved into a jump and the change, and the new colour has one stitch.
     const Path pes = converted(qepOf({{1, 0, 0}, {0, 0, 0}, {0, 10, 0}, {2, 320, 0}, {0, 321, 0}}), "a.pes");
     expectFields(pes, {{532, "0A 00  FE B0 02  A1 37 A0 00  00 00  FF"}}, pecOffsetOf(pes));
+    // Read back, the change stands where the old colour ends, and the new colour's stitch is sewn in it.
     const Records back = imported(pes);
-    EXPECT_EQ(std::ranges::count(back, 2, [](const Record& record) { return record[0]; }), 1);
-    ASSERT_GE(back.size(), 2U);
-    EXPECT_EQ(back.end()[-2], (Record{2, back.back()[1], back.back()[2]}));
-    EXPECT_EQ(back.back()[0], 0);
+    const auto change = std::ranges::find(back, 2, [](const Record& record) { return record[0]; });
+    ASSERT_NE(change, back.end());
+    ASSERT_NE(change, back.begin());
+    EXPECT_EQ(change[-1], (Record{0, change[0][1], change[0][2]}));
+    EXPECT_TRUE(std::all_of(change + 1, back.end() - 1, [](const Record& record) { return record[0] == 1; }));
+    EXPECT_EQ(back.back(), (Record{0, change[0][1] + 311, change[0][2]}));
 
     const Path trimmed =
         converted(qepOf({{1, 0, 0}, {0, 0, 0}, {31, 9, 0}, {1, 200, 0}, {2, 300, 0}, {0, 310, 0}}), "b.pes");
@@ -282,12 +285,14 @@ TEST(Layout, ReadsPecCodesFromTheStartPoint) {
     std::ranges::copy(hex("02  05 00 C8"), file.begin() + 100 + 48);
     append(file, hex("0 0  24 0 0  31 FF F0  E8 03 C8 00  E0 01 B0 01  93 20 90 64"));
     append(file, hex("0A 05  7F 7F  C0  90 2C 05  FE B0 02 05 00  01 00  FF  01 01"));
+    // Every code says by its own flags whether it sews, the first one too. A change stands where the
+    // needle is, and the move after it is of its own kind.
     EXPECT_EQ(imported(writeFile("a.pes", file)),
-              (Records{{1, 310, 5}, {0, 309, 4}, {1, 353, 9}, {2, 358, 9}, {0, 359, 9}}));
+              (Records{{0, 310, 5}, {0, 309, 4}, {1, 353, 9}, {2, 353, 9}, {0, 358, 9}, {0, 359, 9}}));
     expectFields(home() / "in.qep", {{113, "ED 17 1F  0 0 0  0 0 0"}});
 
     std::ranges::copy(hex("04 01 A0"), file.begin() + 23);  // across the large hoop
-    EXPECT_EQ(imported(writeFile("a.pes", file)).front(), (Record{1, 5, -310}));
+    EXPECT_EQ(imported(writeFile("a.pes", file)).front(), (Record{0, 5, -310}));
 }
 
 TEST(Layout, CarriesTrimsStopsAndTheStartColour) {

@@ -498,7 +498,7 @@ TEST(Convert, SewsEveryPecCodeThatHasNoJumpFlagAndChangesWhereTheLastOneIs) {
     EXPECT_EQ(needleDownsByBlock(pes), needleDownsByBlock(dst));
 
     // So the old thread travels nowhere: each change follows the last stitch of its block.
-    for (const char* name : {"a.dst", "a.dsb", "a.u01", "a.dsz", "a.10o"}) {
+    for (const char* name : {"a.dst", "a.dsb", "a.u01", "a.dsz", "a.10o", "a.pes"}) {
         ASSERT_EQ(ConvertDesign(pes, home() / name, {}).code, 0) << name;
         EXPECT_EQ(needleDownsByBlock(home() / name), needleDownsByBlock(dst)) << name;
         const auto changes = changesOf(home() / name);
@@ -506,6 +506,10 @@ TEST(Convert, SewsEveryPecCodeThatHasNoJumpFlagAndChangesWhereTheLastOneIs) {
         for (const auto& [before, change] : changes)
             EXPECT_EQ(before, (Record{0, change[1], change[2]})) << name;
     }
+    // Nor does a PES file that we write take a stitch before a change, or lose the first.
+    const Bytes written = readFile(home() / "a.pes");
+    const std::size_t pec = readLittleEndian<std::uint32_t>(written, 8);
+    EXPECT_EQ(slice(home() / "a.pes", pec + 532, 13), hex("00 00  0A 00  FE B0 02  A0 2D A0 23  00 00"));
 }
 
 TEST(Convert, ChoosesThePesHoopAndRefusesWhatDoesNotFit) {
@@ -552,10 +556,8 @@ TEST(Convert, GathersPecJumpsIntoOneCodeAfterATrim) {
     ASSERT_EQ(ExportDesign(source, pes, {}).code, 0);
     const std::size_t pec = readLittleEndian<std::uint32_t>(readFile(pes), 8);
     EXPECT_EQ(asText(slice(pes, pec, 20)), "LA:ROSE            \r");
-    // The trim itself moves nothing and sews nothing.
-    const std::string stitches(asText(slice(pes, pec + 532)));
-    EXPECT_THAT(stitches, testing::HasSubstr(std::string(asText(hex("A1 36 AF EC 00 00 FF")))));
-    EXPECT_THAT(stitches, testing::Not(testing::HasSubstr(std::string(asText(hex("00 00 A1 36"))))));
+    // The first stitch is sewn where the needle starts. The trim itself moves nothing and sews nothing.
+    EXPECT_EQ(slice(pes, pec + 532, 9), hex("00 00  A1 36 AF EC  00 00  FF"));
 }
 
 TEST(Convert, LeavesNothingBehindWhenAFileFails) {

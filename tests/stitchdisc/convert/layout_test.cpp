@@ -156,7 +156,7 @@ TEST(Layout, CountsEachSewColoursRecordsAndDrawsItsPictures) {
 TEST(Layout, WritesBothSectionsOfAPesFile) {
     // Centring moves the sample by (-31, -10).
     const Path pes = converted(sample(), "rose.pes");
-    EXPECT_EQ(platform::readFile(pes).size(), 1530U);
+    EXPECT_EQ(platform::readFile(pes).size(), 1533U);
     expectFields(pes, {{0, text("#PES0001")},
                        {8, "AC 0 0 0  00 00  01 00  01 00 FF FF 00 00 07 00"},
                        {24, text("CEmbOne")},
@@ -172,13 +172,15 @@ TEST(Layout, WritesBothSectionsOfAPesFile) {
                  {{0, text("LA:ROSE            \r            ")},
                   {32, "FF 00 06 26 20"},
                   {47, "20  01 1C 1D  20"},
-                  {512, "0 0  21 0 0  31 FF F0  66 00 29 00  E0 01 B0 01  90 1E 90 00"},
-                  {532, "00 29  02 7D FE B0 02  80 41 01  00 7C  FF"},
-                  {545, "0 0 0 0 0 0  F0 FF FF FF FF 0F  08 0 0 0 0 10  04 0 0 0 0 20  02 0 0 0 0 40"},
+                  {512, "0 0  24 0 0  31 FF F0  66 00 29 00  E0 01 B0 01  90 1E 90 00"},
+                  // The first stitch is sewn where the needle starts. The thread changes where the red
+                  // ends, and a jump takes the needle to the white.
+                  {532, "00 00  00 29  FE B0 02  A0 43 AF FE  00 00  00 7C  FF"},
+                  {548, "0 0 0 0 0 0  F0 FF FF FF FF 0F  08 0 0 0 0 10  04 0 0 0 0 20  02 0 0 0 0 40"},
                   // The second colour's picture has its jump in row 20 of the field, from column 9 on.
-                  {545 + 2 * 228 + 25 * 6, "02 00 FE FF"},
-                  {545 + 2 * 228 + 34 * 6, "04 0 0 0 0 20  08 0 0 0 0 10  F0 FF FF FF FF 0F  0 0 0 0 0 0"},
-                  {545 + 3 * 228, "01 1C 1D 20"}},
+                  {548 + 2 * 228 + 25 * 6, "02 00 FE FF"},
+                  {548 + 2 * 228 + 34 * 6, "04 0 0 0 0 20  08 0 0 0 0 10  F0 FF FF FF FF 0F  0 0 0 0 0 0"},
+                  {548 + 3 * 228, "01 1C 1D 20"}},
                  172);
 }
 
@@ -234,12 +236,16 @@ TEST(Layout, CodesPecMoves) {
         Records records;
         const char* codes;
     } cases[] = {
-        {{{0, 0, 0}, {0, 10, 5}, {0, 9, 4}, {0, 109, 4}, {0, 9, 4}}, "0A 05  7F 7F  80 64 00  8F 9C 00  FF"},
-        {{{0, 0, 0}, {0, 300, 0}}, "80 96 00"},
-        {manyJumps, "84 B0 00  3C 00  FF"},
-        {{{1, 900, -300}, {0, 900, -300}, {0, -900, 300}}, "A1 C2 AF 6A"},
+        {{{0, 0, 0}, {0, 10, 5}, {0, 9, 4}, {0, 109, 4}, {0, 9, 4}},
+         "00 00  0A 05  7F 7F  80 64 00  8F 9C 00  FF"},
+        // A long stitch is halved, and sewn at its end only.
+        {{{0, 0, 0}, {0, 300, 0}}, "00 00  81 2C 00  FF"},
+        // Jumps that go far are written as they go, and put no needle down on the way.
+        {manyJumps, "00 00  A4 B0 A0 00  3C 00  FF"},
+        {{{1, 900, -300}, {0, 900, -300}, {0, -900, 300}}, "A1 C2 AF 6A  00 00"},
+        // A change follows the last stitch at once.
         {{{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {0, 1, 0}, {23, 1, 0}, {0, 2, 0}},
-         "0 0 FE B0 02  01 00  0 0 0 0 FE B0 01  01 00  FF"},
+         "00 00  FE B0 02  01 00  00 00  FE B0 01  01 00  FF"},
     };
     for (const auto& [moves, codes] : cases) {
         // A jump takes the needle to the centred design, so that no stitch is halved on the way.
@@ -253,7 +259,7 @@ TEST(Layout, CodesPecMoves) {
 TEST(Layout, ChangesThePecThreadBeforeTheJumpsToTheNextColour) {
     // The long change is halved into a jump and the change, and the new colour has one stitch.
     const Path pes = converted(qepOf({{1, 0, 0}, {0, 0, 0}, {0, 10, 0}, {2, 320, 0}, {0, 321, 0}}), "a.pes");
-    expectFields(pes, {{532, "0A 00  FE B0 02  A1 37 A0 00  00 00  FF"}}, pecOffsetOf(pes));
+    expectFields(pes, {{532, "00 00  0A 00  FE B0 02  A1 37 A0 00  00 00  FF"}}, pecOffsetOf(pes));
     // Read back, the change stands where the old colour ends, and the new colour's stitch is sewn in it.
     const Records back = imported(pes);
     const auto change = std::ranges::find(back, 2, [](const Record& record) { return record[0]; });
@@ -265,7 +271,7 @@ TEST(Layout, ChangesThePecThreadBeforeTheJumpsToTheNextColour) {
 
     const Path trimmed =
         converted(qepOf({{1, 0, 0}, {0, 0, 0}, {31, 9, 0}, {1, 200, 0}, {2, 300, 0}, {0, 310, 0}}), "b.pes");
-    expectFields(trimmed, {{532, "FE B0 02  A1 36 A0 00  00 00  FF"}}, pecOffsetOf(trimmed));
+    expectFields(trimmed, {{532, "00 00  FE B0 02  A1 36 A0 00  00 00  FF"}}, pecOffsetOf(trimmed));
 }
 
 TEST(Layout, NamesOnlyThreadsThatPecDefines) {

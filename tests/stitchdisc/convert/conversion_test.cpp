@@ -177,7 +177,7 @@ TEST(Convert, WritesEachFormatsRecords) {
         {"a.10o", 0, "80 02 01  B0 07 05  85 00 00  90 00 02  C0 01 00  87 00 00"},
         {"a.t01", 0, "04 0 0 0 0 0 0 0 0 0 0 0  00 00 83  00 00 83"},
         {"a.exp", 0, "01 02  80 04 FB 07  80 01 00 00  80 04 02 00  00 FF"},
-        {"a.emd", 48, "80 7D 00 00  01 02  80 80 FB 07  80 2A  80 80 02 00  00 FF  80 FD"},
+        {"a.emd", 48, "80 7D  01 02  80 80 FB 07  80 2A  80 80 02 00  00 FF  80 FD"},
         // The source's header names one colour too few, and the table must not run into the stitches.
         {"a.jef", 128, "0D 0 0 0  80 02 0 0  01 02  80 02 FB 07  80 01 0 0  80 02 02 00  00 FF  80 10"},
         {"a.xxx", 256, "7F 01 0 0  01 02  7E FB FF 07 00  7F 08 0 0  7E 02 0 0 0  00 FF  7F 18 0 0 7F 7F"},
@@ -204,11 +204,12 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
          {{0, 1, 0}, {2, 1, 0}, {0, 2, 0}, {2, 2, 0}}},
         {"a.xxx", 256, "7F 01 05 00  7F 17 0 0  7D 10 00 F0 FF", {{1, 5, 0}, {2, 5, 0}, {0, 21, 16}}},
         {"a.exp", 0, "80 80 05 05 03 04  80 01 80 04 01 00", {{0, 3, -4}, {2, 3, -4}, {1, 4, -4}}},
-        // An EMD change has no pair of its own, and the way to the next colour is a jump.
+        // An EMD file opens with a code of its own. A change has no pair of its own, and the way to the next
+        // colour is a jump.
         {"a.emd",
          48,
-         "80 7D 00 00  05 02  80 2A  80 80 0A 00  00 00  80 FD",
-         {{1, 0, 0}, {0, 5, -2}, {2, 5, -2}, {1, 15, -2}, {0, 15, -2}}},
+         "80 7D  80 80 03 00  05 02  80 2A  80 80 0A 00  00 00  80 FD",
+         {{1, 3, 0}, {0, 8, -2}, {2, 8, -2}, {1, 18, -2}, {0, 18, -2}}},
         {"a.pcm", 38, "0 0 0 0 0 0 0 0 03  0 01 68 97 0 01 58 FE 04", {{1, 1, 0}}},
         {"a.cnd", 0, "81 00 3C 00 78  87 20 00 03 74", {{7, 10, -20}, {20, 0, 5000}}},
     };
@@ -307,7 +308,7 @@ TEST(Convert, PutsTheNeedleDownNowhereMoreWhereTheThreadIsCut) {
         {"a.dsz", 512, "00 0A 80  00 00 81  00 32 81  03 02 80  00 00 90"},
         {"a.10o", 0, "80 00 0A  90 00 00  90 00 32  80 03 02"},
         {"a.ksm", 512, "0 0 87  0 0 98  0 0A 80  0 0 97  0 0 80  0 32 80  0 0 98  03 02 80  0 0 93"},
-        {"a.emd", 48, "80 7D 00 00  0A 00  80 80 00 00  80 80 32 00  02 03  80 FD"},
+        {"a.emd", 48, "80 7D  0A 00  80 80 00 00  80 80 32 00  02 03  80 FD"},
         {"a.xxx", 256, "7F 01 0 0  0A 00  7E 32 00 00 00  02 03  7F 18"},
         {"a.   ", 358, "00 14  FF 01 00 00  FF 01 00 64  06 04  FF 18"},
         {"a.jef", 124, "80 02 0 0  0A 00  80 02 32 00  02 03  80 10"},
@@ -463,7 +464,7 @@ TEST(Convert, SewsNothingInTheNewColourWhereAnEmdDesignChanges) {
         {writeFile("changes.pes", design.pes()),
          "0A 00  80 2A  80 80 28 E2  05 FB  80 2A  80 2A  80 80 87 19  80 80 D4 00  FB FB  80 FD"},
         {far,
-         "80 7D 00 00  0A 00  80 2A  80 80 0A 05  01 00  80 80 2A 00  80 80 2A 00  80 80 2A 00  80 80 2A 00"
+         "80 7D  0A 00  80 2A  80 80 0A 05  01 00  80 80 2A 00  80 80 2A 00  80 80 2A 00  80 80 2A 00"
          "  80 80 2A 00  80 80 2A 00  80 2A  80 80 30 00  01 00  80 FD"},
     };
     for (const auto& [source, records] : cases) {

@@ -77,7 +77,7 @@ TEST(Layout, FillsEachFormatsHeader) {
          {{0, Bytes(12)}, {12, "81 00 00  0A 14 C1"}, {24, "03 02 81  00 00 83"}, {39, "00 00 90"}}},
         // The change's move is a jump of its own.
         {"a.emd",
-         76,
+         74,
          {{0, text("JEMD0")}, {5, "0 0 0 0 0  66 00 29 00  02 00  09 0 0 0  0 0 0 0 0 0 0 0  E8 FF 0"}}},
         {"a.jef",
          162,

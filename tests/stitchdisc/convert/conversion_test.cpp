@@ -513,6 +513,21 @@ TEST(Convert, SewsEveryPecCodeThatHasNoJumpFlagAndChangesWhereTheLastOneIs) {
     EXPECT_EQ(slice(home() / "a.pes", pec + 532, 13), hex("00 00  0A 00  FE B0 02  A0 2D A0 23  00 00"));
 }
 
+TEST(Convert, ChangesAnXxxOrExpDesignsThreadWhereTheNeedleStands) {
+    // A change that moves, and a second change where the first one is.
+    const Path moving = qepOf(
+        {{5, 0, 0}, {0, 10, 0}, {2, 20, -5}, {2, 20, -5}, {0, 21, -5}, {2, 41, 0}, {0, 40, 0}, {6, 0, 0}});
+    const WrittenBytes cases[] = {
+        {"a.xxx", 256,
+         "7F 01 0 0  0A 00  7F 08 0 0  7E 0A 00 05 00  01 00  7F 08 0 0  7E 14 00 FB FF  FF 00"},
+        {"a.exp", 0, "0A 00  80 01 0 0  80 04 0A 05  80 01 0 0  01 00  80 01 0 0  80 04 14 FB  FF 00"},
+    };
+    for (const WrittenBytes& file : cases) {
+        ASSERT_NO_FATAL_FAILURE(expectWritten(moving, file));
+        EXPECT_EQ(needleDownsByBlock(home() / file.name), needleDownsByBlock(moving)) << file.name;
+    }
+}
+
 TEST(Convert, ChoosesThePesHoopAndRefusesWhatDoesNotFit) {
     const struct {
         test::DesignShape shape;

@@ -46,12 +46,13 @@ public:
                 return readLongMove(move);
             if (first != kEscape)
                 return readPair(move);
-            if (code == kEnd) {
+            // Some writers end the stitches with the trailer's code alone, and their threads follow it.
+            if (code == kEnd || code == kTrailer) {
                 endCode_ = in_.position();
                 return ReadResult::End;
             }
 
-            in_.skip(code == kTrailer ? 4 : 2);
+            in_.skip(2);
             if (code == kJump) {
                 move.state = MoveState::Jump;
                 return readPair(move);

@@ -203,6 +203,8 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
          "0 1 80  0 0 8F  0 1 80  0 0 93  0 0 83",
          {{0, 1, 0}, {2, 1, 0}, {0, 2, 0}, {2, 2, 0}}},
         {"a.xxx", 256, "7F 01 05 00  7F 17 0 0  7D 10 00 F0 FF", {{1, 5, 0}, {2, 5, 0}, {0, 21, 16}}},
+        // Some end the stitches with the trailer's code, and have no end code after it.
+        {"b.xxx", 256, "05 00  7F 18 0 0  0 0 0 0  0 0 0 0", {{0, 5, 0}}},
         {"a.exp", 0, "80 80 05 05 03 04  80 01 80 04 01 00", {{0, 3, -4}, {2, 3, -4}, {1, 4, -4}}},
         // An EMD file opens with a code of its own. A change has no pair of its own, and the way to the next
         // colour is a jump.

@@ -1,5 +1,7 @@
 // Elna EMD: a 48-byte header and pairs of signed bytes. The threads are in a text file beside it.
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "codecs/pair_record.h"
@@ -15,7 +17,8 @@ using codecs::kPairEscape;
 constexpr std::size_t kHeaderSize = 48;
 constexpr std::string_view kColourFileExtension = ".COL";
 
-enum Escape : std::uint8_t { kColourChange = 0x2A, kFirstJump = 0x7D, kJump = 0x80, kEnd = 0xFD };
+// 7D opens the records; elsewhere readers take it as a jump.
+enum Escape : std::uint8_t { kColourChange = 0x2A, kOpening = 0x7D, kJump = 0x80, kEnd = 0xFD };
 
 /// The decimal numbers of a text, whatever stands between them.
 std::vector<int> numbersIn(std::string_view text) {
@@ -55,7 +58,12 @@ Bytes encodeColourFile(std::span<const Rgb> colours, std::size_t leastDigits) {
 
 class EmdDecoder final : public Decoder {
 public:
-    explicit EmdDecoder(const Source& source) : Decoder(source) { in_.seek(kHeaderSize); }
+    explicit EmdDecoder(const Source& source) : Decoder(source) {
+        in_.seek(kHeaderSize);
+        // The file's opening code, after which the first record follows at once, whatever it is.
+        if (std::ranges::equal(in_.peek(2), std::array<std::uint8_t, 2>{kPairEscape, kOpening}))
+            in_.skip(2);
+    }
 
     ReadResult read(StitchMove& move) override {
         while (const auto* pair = in_.take<2>()) {
@@ -71,7 +79,7 @@ public:
             }
             if (second == kEnd)
                 return ReadResult::End;
-            if (second == kFirstJump || second == kJump)
+            if (second == kOpening || second == kJump)
                 move.state = MoveState::Jump;
         }
         return ReadResult::EndOfFile;
@@ -89,9 +97,8 @@ public:
 
     PassPlan begin() override {
         out_.fill(kHeaderSize, 0);
-        out_.put(kPairEscape, kFirstJump);
-        if (destination_.sourceHasColourTable())
-            out_.put(0, 0);
+        // The first record follows at once: a pair of no length here would be a needle-down at the origin.
+        out_.put(kPairEscape, kOpening);
         return {};
     }
 

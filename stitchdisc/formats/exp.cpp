@@ -31,10 +31,15 @@ public:
             out_.put(kPairEscape, codecs::kExpTrim, 0, 0);
             return;
         }
-        if (haltsMachine(move.state))
-            out_.put(kPairEscape, codecs::kPairColourChange);
-        else if (move.state == MoveState::Jump || move.mark == Mark::Trim)
+        if (haltsMachine(move.state)) {
+            // Machines' own files change where the needle stands and jump to the next colour.
+            out_.put(kPairEscape, codecs::kPairColourChange, 0, 0);
+            if (!move.moves())
+                return;
             out_.put(kPairEscape, codecs::kExpJump);
+        } else if (move.state == MoveState::Jump || move.mark == Mark::Trim) {
+            out_.put(kPairEscape, codecs::kExpJump);
+        }
         out_.put(move.dx, move.dy);
     }
 

@@ -124,9 +124,9 @@ private:
     [[gnu::cold]] void shorten(StitchMove& move) {
         if (plan_.longMoves == PassPlan::LongMoves::Halve) {
             const auto half = [](int length) { return static_cast<int>(std::lrint(length / 2.0)); };
-            // Both halves sew, but a colour changes only once.
-            const MoveState state = move.state == MoveState::ColourChange ? MoveState::Jump : move.state;
-            encodePiece({half(move.dx), half(move.dy), state}, move);
+            // As a split move's leading pieces, the first half only travels: a stitch there would put the
+            // needle down where the design has none, and a colour changes only once.
+            encodePiece({half(move.dx), half(move.dy), MoveState::Jump}, move);
         }
         // The last piece gathers what the equal ones lose to rounding, and may need splitting itself.
         while (plan_.longMoves == PassPlan::LongMoves::Split && isLong(move)) {

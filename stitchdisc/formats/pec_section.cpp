@@ -53,7 +53,7 @@ PecSectionWriter::PecSectionWriter(ByteWriter& out, std::string_view fileName, B
 
 void PecSectionWriter::WritePesRecord(const StitchMove& move, const ConversionState& state) {
     // Nearly every move is a plain stitch with nothing before it to wait for.
-    if (move.state == MoveState::Stitch && move.mark == Mark::None && !jumpPending_ && !firstStitchPending_) {
+    if (move.state == MoveState::Stitch && move.mark == Mark::None && !waiting_) {
         writeValue(move.dx);
         writeValue(-move.dy);
         return;
@@ -68,19 +68,24 @@ void PecSectionWriter::WritePesRecord(const StitchMove& move, const ConversionSt
         return;
     }
     gather(move);
-    if (move.state == MoveState::Jump) {
-        jumpPending_ = true;
-        if (std::abs(gathered_.x) < kLongestGathering && std::abs(gathered_.y) < kLongestGathering)
-            return;
+    if (move.state != MoveState::Jump) {
+        writeGathered();
+        return;
     }
-    writeGathered();
+    jumpPending_ = true;
+    waiting_ = true;
+    // A long way is written as it goes, as a jump: a stitch code there would sew in the middle of it.
+    if (std::abs(gathered_.x) >= kLongestGathering || std::abs(gathered_.y) >= kLongestGathering)
+        writeLongJump(writeLeadingJumps(std::exchange(gathered_, {})));
 }
 
-/// The start point stands for the opening jumps and the first stitch. True when it stands for this move.
+/// The start point is the first stitch's place, and stands for the opening jumps. True when it stands for
+/// this move.
 bool PecSectionWriter::placeStart(const StitchMove& move, const ConversionState& state) {
     if (move.state == MoveState::Jump)
         return true;
     firstStitchPending_ = false;
+    waiting_ = false;
     if (move.state != MoveState::Stitch) {
         start_ = {state.plot.x - move.dx, state.plot.y + move.dy};
         return false;
@@ -90,26 +95,20 @@ bool PecSectionWriter::placeStart(const StitchMove& move, const ConversionState&
         start_ = {start_.x / 2, start_.y / 2};
         writeLongJump({state.plot.x - start_.x, state.plot.y - start_.y});
     }
+    out_.put(0, 0);  // the first needle-down: the start point itself is none
     return true;
 }
 
+/// Real files change where the needle stands, right after the old colour's last stitch, and the way to the
+/// new colour follows as a jump: a stitch before the change would be sewn in the old colour where the new
+/// one begins.
 void PecSectionWriter::writeColourChange(const StitchMove& move, bool repeated) {
-    if (repeated) {
-        gather(move);
-        jumpPending_ |= move.moves();
-        return;
-    }
-    if (jumpPending_) {
-        // The jumps lead to the new colour's first stitch, so the thread is changed before them, and they
-        // stay a jump: a reader takes the move after a change for the way to the new colour.
+    if (!repeated)
         writeChangeCode();
-        gather(move);
-        jumpsFollowChange_ = true;
-        return;
-    }
     gather(move);
-    writeGathered();
-    writeChangeCode();
+    jumpPending_ |= move.moves();
+    jumpsFollowChange_ = true;
+    waiting_ = true;
 }
 
 void PecSectionWriter::writeChangeCode() {
@@ -122,28 +121,34 @@ void PecSectionWriter::gather(const StitchMove& move) {
 }
 
 void PecSectionWriter::writeGathered() {
-    Point way = std::exchange(gathered_, {});
+    waiting_ = false;
+    const Point way = writeLeadingJumps(std::exchange(gathered_, {}));
+
+    // A jump after a trim or a change stays a jump, and the stitch where it lands follows it.
+    const bool changed = std::exchange(jumpsFollowChange_, false);
+    bool zeroAfterJump = false;
+    if (std::exchange(jumpPending_, false)) {
+        const bool trimmed = std::exchange(trimPending_, false);
+        zeroAfterJump = trimmed || changed;
+    }
+    if (zeroAfterJump) {
+        writeLongJump(way);
+        out_.put(0, 0);
+    } else {
+        writeValue(way.x);
+        writeValue(way.y);
+    }
+}
+
+/// Writes jump codes for as much of the way as one code cannot hold, and answers the rest.
+Point PecSectionWriter::writeLeadingJumps(Point way) {
     while (std::abs(way.x) > kLongestValue || std::abs(way.y) > kLongestValue) {
         const Point part = {std::clamp(way.x, -kLongestValue, kLongestValue),
                             std::clamp(way.y, -kLongestValue, kLongestValue)};
         writeLongJump(part);
         way = {way.x - part.x, way.y - part.y};
     }
-
-    bool zeroAfterJump = false;
-    if (std::exchange(jumpPending_, false)) {
-        const bool trimmed = std::exchange(trimPending_, false);
-        const bool changed = std::exchange(jumpsFollowChange_, false);
-        zeroAfterJump = trimmed || changed;
-    }
-    if (zeroAfterJump) {
-        writeLongJump(way);
-    } else {
-        writeValue(way.x);
-        writeValue(way.y);
-    }
-    if (zeroAfterJump)
-        out_.put(0, 0);  // the stitch where the jump lands
+    return way;
 }
 
 void PecSectionWriter::writeLongJump(Point way) {

@@ -34,6 +34,7 @@ private:
     void writeChangeCode();
     void gather(const StitchMove& move);
     void writeGathered();
+    Point writeLeadingJumps(Point way);
     void writeLongJump(Point way);
     void writeValue(int value);
     void writePicture(ByteView pixels);
@@ -50,6 +51,8 @@ private:
     bool jumpPending_ = false;
     bool trimPending_;
     bool jumpsFollowChange_ = false;
+    /// Something is held back: the start point, gathered jumps, or the change that they follow.
+    bool waiting_ = true;
     int changeToggle_ = 1;
 };
 

@@ -67,34 +67,36 @@ Point PesDecoder::start() const {
 
 ReadResult PesDecoder::read(StitchMove& move) {
     if (std::exchange(startMovePending_, false)) {
+        // The way to the start point, where the needle stands before the first code: no needle-down.
         move.dx = start_.x;
         move.dy = -start_.y;
+        move.state = MoveState::Jump;
         return ReadResult::Move;
     }
-    if (std::exchange(firstMovePending_, false))
-        move.state = MoveState::Jump;
     const ReadResult result = ReadPesRecord(move);
     if (pesSourceTurned_)
         move.dx = -std::exchange(move.dy, move.dx);
     return result;
 }
 
+// Each code says by its own flags whether the needle goes down, also the first one and the one after a
+// change. A change stands where the needle is; the move after it, to the new colour, is a code of its own.
 ReadResult PesDecoder::ReadPesRecord(StitchMove& move) {
     while (in_.position() < sourceLimit_) {
         const ByteView next = in_.peek(2);
         if (next.size() < 2)
             break;
         if (std::ranges::equal(next, kColourChange)) {
-            if (move.startsColour)
-                return ReadResult::Move;  // of no length, since the next change follows at once
             move.makeColourChange();
             in_.skip(3);
-        } else if (next[0] == kColourChange[0]) {
+            return ReadResult::Move;
+        }
+        if (next[0] == kColourChange[0]) {
             in_.skip(2);
         } else if (const auto x = takeValue(in_), y = x ? takeValue(in_) : std::nullopt; x && y) {
             move.dx = x->move;
             move.dy = -y->move;
-            if ((x->flaggedAsJump || y->flaggedAsJump) && !move.startsColour)
+            if (x->flaggedAsJump || y->flaggedAsJump)
                 move.state = MoveState::Jump;
             return ReadResult::Move;
         }

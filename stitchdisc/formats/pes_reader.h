@@ -21,7 +21,6 @@ private:
     std::uint64_t pecOffset_ = 0;
     std::uint64_t sourceLimit_ = 0;  ///< where the stitch codes end
     Point start_;                    ///< from the design's middle
-    bool firstMovePending_ = true;
     bool startMovePending_ = false;
 };
 

@@ -46,12 +46,13 @@ public:
                 return readLongMove(move);
             if (first != kEscape)
                 return readPair(move);
-            if (code == kEnd) {
+            // Some writers end the stitches with the trailer's code alone, and their threads follow it.
+            if (code == kEnd || code == kTrailer) {
                 endCode_ = in_.position();
                 return ReadResult::End;
             }
 
-            in_.skip(code == kTrailer ? 4 : 2);
+            in_.skip(2);
             if (code == kJump) {
                 move.state = MoveState::Jump;
                 return readPair(move);
@@ -118,12 +119,10 @@ public:
             return;
         }
         writeGatheredJumps();
-        if (move.state == MoveState::ColourChange)
-            colours_.follow(state);
-        // A change takes the pair after it for its move, as readers and other programs' files have it.
-        // So its move is no stitch, and the next colour's first stitch stays one.
-        if (move.state == MoveState::ColourChange && !state.repeatsColourChange())
-            out_.put(kEscape, kNextColour);
+        if (move.state == MoveState::ColourChange) {
+            writeColourChange(move, state);
+            return;
+        }
         out_.put(move.dx, move.dy);
     }
 
@@ -145,6 +144,16 @@ public:
     }
 
 private:
+    // Machines' own files change where the needle stands, with a pair of no length, and jump to the next
+    // colour. Readers differ on whether the pair after a change is a move, so it must not be one.
+    void writeColourChange(const StitchMove& move, const ConversionState& state) {
+        colours_.follow(state);
+        if (!state.repeatsColourChange())
+            out_.put(kEscape, kNextColour, 0, 0);
+        if (move.moves())
+            gatherJump(move);
+    }
+
     void gatherJump(const StitchMove& move) {
         if (!std::in_range<std::int16_t>(jumpSumX_ + move.dx) ||
             !std::in_range<std::int16_t>(jumpSumY_ + move.dy))

@@ -177,7 +177,7 @@ TEST(Convert, WritesEachFormatsRecords) {
         {"a.10o", 0, "80 02 01  B0 07 05  85 00 00  90 00 02  C0 01 00  87 00 00"},
         {"a.t01", 0, "04 0 0 0 0 0 0 0 0 0 0 0  00 00 83  00 00 83"},
         {"a.exp", 0, "01 02  80 04 FB 07  80 01 00 00  80 04 02 00  00 FF"},
-        {"a.emd", 48, "80 7D 00 00  01 02  80 80 FB 07  80 2A  80 80 02 00  00 FF  80 FD"},
+        {"a.emd", 48, "80 7D  01 02  80 80 FB 07  80 2A  80 80 02 00  00 FF  80 FD"},
         // The source's header names one colour too few, and the table must not run into the stitches.
         {"a.jef", 128, "0D 0 0 0  80 02 0 0  01 02  80 02 FB 07  80 01 0 0  80 02 02 00  00 FF  80 10"},
         {"a.xxx", 256, "7F 01 0 0  01 02  7E FB FF 07 00  7F 08 0 0  7E 02 0 0 0  00 FF  7F 18 0 0 7F 7F"},
@@ -203,12 +203,15 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
          "0 1 80  0 0 8F  0 1 80  0 0 93  0 0 83",
          {{0, 1, 0}, {2, 1, 0}, {0, 2, 0}, {2, 2, 0}}},
         {"a.xxx", 256, "7F 01 05 00  7F 17 0 0  7D 10 00 F0 FF", {{1, 5, 0}, {2, 5, 0}, {0, 21, 16}}},
+        // Some end the stitches with the trailer's code, and have no end code after it.
+        {"b.xxx", 256, "05 00  7F 18 0 0  0 0 0 0  0 0 0 0", {{0, 5, 0}}},
         {"a.exp", 0, "80 80 05 05 03 04  80 01 80 04 01 00", {{0, 3, -4}, {2, 3, -4}, {1, 4, -4}}},
-        // An EMD change has no pair of its own, and the way to the next colour is a jump.
+        // An EMD file opens with a code of its own. A change has no pair of its own, and the way to the next
+        // colour is a jump.
         {"a.emd",
          48,
-         "80 7D 00 00  05 02  80 2A  80 80 0A 00  00 00  80 FD",
-         {{1, 0, 0}, {0, 5, -2}, {2, 5, -2}, {1, 15, -2}, {0, 15, -2}}},
+         "80 7D  80 80 03 00  05 02  80 2A  80 80 0A 00  00 00  80 FD",
+         {{1, 3, 0}, {0, 8, -2}, {2, 8, -2}, {1, 18, -2}, {0, 18, -2}}},
         {"a.pcm", 38, "0 0 0 0 0 0 0 0 03  0 01 68 97 0 01 58 FE 04", {{1, 1, 0}}},
         {"a.cnd", 0, "81 00 3C 00 78  87 20 00 03 74", {{7, 10, -20}, {20, 0, 5000}}},
     };
@@ -307,7 +310,7 @@ TEST(Convert, PutsTheNeedleDownNowhereMoreWhereTheThreadIsCut) {
         {"a.dsz", 512, "00 0A 80  00 00 81  00 32 81  03 02 80  00 00 90"},
         {"a.10o", 0, "80 00 0A  90 00 00  90 00 32  80 03 02"},
         {"a.ksm", 512, "0 0 87  0 0 98  0 0A 80  0 0 97  0 0 80  0 32 80  0 0 98  03 02 80  0 0 93"},
-        {"a.emd", 48, "80 7D 00 00  0A 00  80 80 00 00  80 80 32 00  02 03  80 FD"},
+        {"a.emd", 48, "80 7D  0A 00  80 80 00 00  80 80 32 00  02 03  80 FD"},
         {"a.xxx", 256, "7F 01 0 0  0A 00  7E 32 00 00 00  02 03  7F 18"},
         {"a.   ", 358, "00 14  FF 01 00 00  FF 01 00 64  06 04  FF 18"},
         {"a.jef", 124, "80 02 0 0  0A 00  80 02 32 00  02 03  80 10"},
@@ -396,17 +399,17 @@ TEST(Convert, LiftsTheNeedleOverAnXxxDesignsJumps) {
     }
 }
 
-/// The needle positions of each colour block that has any, seen from the design's last one.
-std::vector<std::set<std::pair<int, int>>> needleDownsByBlock(const Path& design) {
+/// Each needle-down of each colour block that has any, in the order sewn, seen from the design's last one.
+std::vector<std::vector<std::pair<int, int>>> needleDownsByBlock(const Path& design) {
     const Records records = imported(design);
     const auto last =
         std::ranges::find(records.rbegin(), records.rend(), 0, [](const Record& r) { return r[0]; });
-    std::vector<std::set<std::pair<int, int>>> blocks(1);
+    std::vector<std::vector<std::pair<int, int>>> blocks(1);
     for (const auto& [type, x, y] : records) {
         if (type == 2 && !blocks.back().empty())
             blocks.emplace_back();
         else if (type == 0)
-            blocks.back().insert({x - (*last)[1], y - (*last)[2]});
+            blocks.back().push_back({x - (*last)[1], y - (*last)[2]});
     }
     return blocks;
 }
@@ -421,7 +424,8 @@ TEST(Convert, SewsNothingInTheOldColourOnAJefOrSewDesignsWayToTheNext) {
     const std::pair<const char*, const char*> cases[] = {
         {"a.jef", "80 01 0 0  80 02 28 E2  05 FB  05 05  80 01 0 0  80 01 0 0  80 02 9C 14  FB FB  80 10"},
         // A SEW file keeps no empty block.
-        {"a.sew", "80 01 0 0  80 02 28 E2  05 FB  05 05  80 01 0 0  80 02 9C 14  FB FB  80 10"},
+        {"a.sew",
+         "80 01 0 0  80 02 0 0  80 02 28 E2  05 FB  05 05  80 01 0 0  80 02 0 0  80 02 9C 14  FB FB  80 10"},
     };
     for (const auto& [name, records] : cases) {
         ASSERT_EQ(ConvertDesign(source, home() / name, {}).code, 0) << name;
@@ -462,7 +466,7 @@ TEST(Convert, SewsNothingInTheNewColourWhereAnEmdDesignChanges) {
         {writeFile("changes.pes", design.pes()),
          "0A 00  80 2A  80 80 28 E2  05 FB  80 2A  80 2A  80 80 87 19  80 80 D4 00  FB FB  80 FD"},
         {far,
-         "80 7D 00 00  0A 00  80 2A  80 80 0A 05  01 00  80 80 2A 00  80 80 2A 00  80 80 2A 00  80 80 2A 00"
+         "80 7D  0A 00  80 2A  80 80 0A 05  01 00  80 80 2A 00  80 80 2A 00  80 80 2A 00  80 80 2A 00"
          "  80 80 2A 00  80 80 2A 00  80 2A  80 80 30 00  01 00  80 FD"},
     };
     for (const auto& [source, records] : cases) {
@@ -472,6 +476,57 @@ TEST(Convert, SewsNothingInTheNewColourWhereAnEmdDesignChanges) {
                   hex(records))
             << source;
         EXPECT_EQ(needleDownsByBlock(home() / "a.emd"), needleDownsByBlock(source)) << source;
+    }
+}
+
+/// Each colour change, and the record before it, as the interchange file has them.
+std::vector<std::pair<Record, Record>> changesOf(const Path& design) {
+    const Records records = imported(design);
+    std::vector<std::pair<Record, Record>> changes;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (records[i][0] == 2)
+            changes.emplace_back(records[i - 1], records[i]);
+    }
+    return changes;
+}
+
+TEST(Convert, SewsEveryPecCodeThatHasNoJumpFlagAndChangesWhereTheLastOneIs) {
+    // As machines' own files have it: the first code is a stitch, one block opens with a flagged jump and
+    // the other with a stitch right after the change.
+    test::DesignBuilder design;
+    design.stitchTo(10, 10).stitchTo(20, 10).changeColour().jumpTo(60, 40).stitchTo(65, 45).stitchTo(70, 40);
+    design.changeColour().stitchTo(30, -20).stitchTo(35, -25);
+    const Path pes = writeFile("codes.pes", design.pes());
+    const Path dst = writeFile("codes.dst", design.dst());
+    EXPECT_EQ(needleDownsByBlock(pes), needleDownsByBlock(dst));
+
+    // So the old thread travels nowhere: each change follows the last stitch of its block.
+    for (const char* name : {"a.dst", "a.dsb", "a.u01", "a.dsz", "a.10o", "a.pes"}) {
+        ASSERT_EQ(ConvertDesign(pes, home() / name, {}).code, 0) << name;
+        EXPECT_EQ(needleDownsByBlock(home() / name), needleDownsByBlock(dst)) << name;
+        const auto changes = changesOf(home() / name);
+        EXPECT_EQ(changes.size(), 2U) << name;
+        for (const auto& [before, change] : changes)
+            EXPECT_EQ(before, (Record{0, change[1], change[2]})) << name;
+    }
+    // Nor does a PES file that we write take a stitch before a change, or lose the first.
+    const Bytes written = readFile(home() / "a.pes");
+    const std::size_t pec = readLittleEndian<std::uint32_t>(written, 8);
+    EXPECT_EQ(slice(home() / "a.pes", pec + 532, 13), hex("00 00  0A 00  FE B0 02  A0 2D A0 23  00 00"));
+}
+
+TEST(Convert, ChangesAnXxxOrExpDesignsThreadWhereTheNeedleStands) {
+    // A change that moves, and a second change where the first one is.
+    const Path moving = qepOf(
+        {{5, 0, 0}, {0, 10, 0}, {2, 20, -5}, {2, 20, -5}, {0, 21, -5}, {2, 41, 0}, {0, 40, 0}, {6, 0, 0}});
+    const WrittenBytes cases[] = {
+        {"a.xxx", 256,
+         "7F 01 0 0  0A 00  7F 08 0 0  7E 0A 00 05 00  01 00  7F 08 0 0  7E 14 00 FB FF  FF 00"},
+        {"a.exp", 0, "0A 00  80 01 0 0  80 04 0A 05  80 01 0 0  01 00  80 01 0 0  80 04 14 FB  FF 00"},
+    };
+    for (const WrittenBytes& file : cases) {
+        ASSERT_NO_FATAL_FAILURE(expectWritten(moving, file));
+        EXPECT_EQ(needleDownsByBlock(home() / file.name), needleDownsByBlock(moving)) << file.name;
     }
 }
 
@@ -519,10 +574,8 @@ TEST(Convert, GathersPecJumpsIntoOneCodeAfterATrim) {
     ASSERT_EQ(ExportDesign(source, pes, {}).code, 0);
     const std::size_t pec = readLittleEndian<std::uint32_t>(readFile(pes), 8);
     EXPECT_EQ(asText(slice(pes, pec, 20)), "LA:ROSE            \r");
-    // The trim itself moves nothing and sews nothing.
-    const std::string stitches(asText(slice(pes, pec + 532)));
-    EXPECT_THAT(stitches, testing::HasSubstr(std::string(asText(hex("A1 36 AF EC 00 00 FF")))));
-    EXPECT_THAT(stitches, testing::Not(testing::HasSubstr(std::string(asText(hex("00 00 A1 36"))))));
+    // The first stitch is sewn where the needle starts. The trim itself moves nothing and sews nothing.
+    EXPECT_EQ(slice(pes, pec + 532, 9), hex("00 00  A1 36 AF EC  00 00  FF"));
 }
 
 TEST(Convert, LeavesNothingBehindWhenAFileFails) {

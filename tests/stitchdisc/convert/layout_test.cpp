@@ -77,7 +77,7 @@ TEST(Layout, FillsEachFormatsHeader) {
          {{0, Bytes(12)}, {12, "81 00 00  0A 14 C1"}, {24, "03 02 81  00 00 83"}, {39, "00 00 90"}}},
         // The change's move is a jump of its own.
         {"a.emd",
-         76,
+         74,
          {{0, text("JEMD0")}, {5, "0 0 0 0 0  66 00 29 00  02 00  09 0 0 0  0 0 0 0 0 0 0 0  E8 FF 0"}}},
         {"a.jef",
          162,
@@ -87,12 +87,13 @@ TEST(Layout, FillsEachFormatsHeader) {
           {52, Bytes(32, 0xFF)},
           {84, "2F 01 0 0  A8 02 0 0  67 0 0 0  E0 01 0 0  2F 01 0 0  A8 02 0 0  67 0 0 0  E0 01 0 0"},
           {116, "0A 0 0 0  33 0 0 0  0D 0 0 0  0D 0 0 0  80 02 00 00"}}},
+        // The change stands where the needle is, and its move goes with the jump after it.
         {"a.xxx",
          400,
          {{23, "09 0 0 0"},
           {39, "02 00  0 0 0 0  66 00 29 00  0  4D 00 19 00"},
           {252, "1E 01 0 0"},
-          {256, "7F 01 0 0  7E EC FF 0A 00  1E 00  00 D7  7F 08 02 03  7E 46 00 00 00  FB FF"},
+          {256, "7F 01 0 0  7E EC FF 0A 00  1E 00  00 D7  7F 08 0 0  7E 48 00 03 00  FB FF"},
           {282, "7F 18 00 00 7F 7F  0 0 0 0  0 FF 00 00  0 FF FF FF  0"}}},
         {"a.   ",
          380,
@@ -156,7 +157,7 @@ TEST(Layout, CountsEachSewColoursRecordsAndDrawsItsPictures) {
 TEST(Layout, WritesBothSectionsOfAPesFile) {
     // Centring moves the sample by (-31, -10).
     const Path pes = converted(sample(), "rose.pes");
-    EXPECT_EQ(platform::readFile(pes).size(), 1530U);
+    EXPECT_EQ(platform::readFile(pes).size(), 1533U);
     expectFields(pes, {{0, text("#PES0001")},
                        {8, "AC 0 0 0  00 00  01 00  01 00 FF FF 00 00 07 00"},
                        {24, text("CEmbOne")},
@@ -172,13 +173,15 @@ TEST(Layout, WritesBothSectionsOfAPesFile) {
                  {{0, text("LA:ROSE            \r            ")},
                   {32, "FF 00 06 26 20"},
                   {47, "20  01 1C 1D  20"},
-                  {512, "0 0  21 0 0  31 FF F0  66 00 29 00  E0 01 B0 01  90 1E 90 00"},
-                  {532, "00 29  02 7D FE B0 02  80 41 01  00 7C  FF"},
-                  {545, "0 0 0 0 0 0  F0 FF FF FF FF 0F  08 0 0 0 0 10  04 0 0 0 0 20  02 0 0 0 0 40"},
+                  {512, "0 0  24 0 0  31 FF F0  66 00 29 00  E0 01 B0 01  90 1E 90 00"},
+                  // The first stitch is sewn where the needle starts. The thread changes where the red
+                  // ends, and a jump takes the needle to the white.
+                  {532, "00 00  00 29  FE B0 02  A0 43 AF FE  00 00  00 7C  FF"},
+                  {548, "0 0 0 0 0 0  F0 FF FF FF FF 0F  08 0 0 0 0 10  04 0 0 0 0 20  02 0 0 0 0 40"},
                   // The second colour's picture has its jump in row 20 of the field, from column 9 on.
-                  {545 + 2 * 228 + 25 * 6, "02 00 FE FF"},
-                  {545 + 2 * 228 + 34 * 6, "04 0 0 0 0 20  08 0 0 0 0 10  F0 FF FF FF FF 0F  0 0 0 0 0 0"},
-                  {545 + 3 * 228, "01 1C 1D 20"}},
+                  {548 + 2 * 228 + 25 * 6, "02 00 FE FF"},
+                  {548 + 2 * 228 + 34 * 6, "04 0 0 0 0 20  08 0 0 0 0 10  F0 FF FF FF FF 0F  0 0 0 0 0 0"},
+                  {548 + 3 * 228, "01 1C 1D 20"}},
                  172);
 }
 
@@ -234,12 +237,16 @@ TEST(Layout, CodesPecMoves) {
         Records records;
         const char* codes;
     } cases[] = {
-        {{{0, 0, 0}, {0, 10, 5}, {0, 9, 4}, {0, 109, 4}, {0, 9, 4}}, "0A 05  7F 7F  80 64 00  8F 9C 00  FF"},
-        {{{0, 0, 0}, {0, 300, 0}}, "80 96 00"},
-        {manyJumps, "84 B0 00  3C 00  FF"},
-        {{{1, 900, -300}, {0, 900, -300}, {0, -900, 300}}, "A1 C2 AF 6A"},
+        {{{0, 0, 0}, {0, 10, 5}, {0, 9, 4}, {0, 109, 4}, {0, 9, 4}},
+         "00 00  0A 05  7F 7F  80 64 00  8F 9C 00  FF"},
+        // A long stitch is halved, and sewn at its end only.
+        {{{0, 0, 0}, {0, 300, 0}}, "00 00  81 2C 00  FF"},
+        // Jumps that go far are written as they go, and put no needle down on the way.
+        {manyJumps, "00 00  A4 B0 A0 00  3C 00  FF"},
+        {{{1, 900, -300}, {0, 900, -300}, {0, -900, 300}}, "A1 C2 AF 6A  00 00"},
+        // A change follows the last stitch at once.
         {{{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {0, 1, 0}, {23, 1, 0}, {0, 2, 0}},
-         "0 0 FE B0 02  01 00  0 0 0 0 FE B0 01  01 00  FF"},
+         "00 00  FE B0 02  01 00  00 00  FE B0 01  01 00  FF"},
     };
     for (const auto& [moves, codes] : cases) {
         // A jump takes the needle to the centred design, so that no stitch is halved on the way.
@@ -253,16 +260,19 @@ TEST(Layout, CodesPecMoves) {
 TEST(Layout, ChangesThePecThreadBeforeTheJumpsToTheNextColour) {
     // The long change is halved into a jump and the change, and the new colour has one stitch.
     const Path pes = converted(qepOf({{1, 0, 0}, {0, 0, 0}, {0, 10, 0}, {2, 320, 0}, {0, 321, 0}}), "a.pes");
-    expectFields(pes, {{532, "0A 00  FE B0 02  A1 37 A0 00  00 00  FF"}}, pecOffsetOf(pes));
+    expectFields(pes, {{532, "00 00  0A 00  FE B0 02  A1 37 A0 00  00 00  FF"}}, pecOffsetOf(pes));
+    // Read back, the change stands where the old colour ends, and the new colour's stitch is sewn in it.
     const Records back = imported(pes);
-    EXPECT_EQ(std::ranges::count(back, 2, [](const Record& record) { return record[0]; }), 1);
-    ASSERT_GE(back.size(), 2U);
-    EXPECT_EQ(back.end()[-2], (Record{2, back.back()[1], back.back()[2]}));
-    EXPECT_EQ(back.back()[0], 0);
+    const auto change = std::ranges::find(back, 2, [](const Record& record) { return record[0]; });
+    ASSERT_NE(change, back.end());
+    ASSERT_NE(change, back.begin());
+    EXPECT_EQ(change[-1], (Record{0, change[0][1], change[0][2]}));
+    EXPECT_TRUE(std::all_of(change + 1, back.end() - 1, [](const Record& record) { return record[0] == 1; }));
+    EXPECT_EQ(back.back(), (Record{0, change[0][1] + 311, change[0][2]}));
 
     const Path trimmed =
         converted(qepOf({{1, 0, 0}, {0, 0, 0}, {31, 9, 0}, {1, 200, 0}, {2, 300, 0}, {0, 310, 0}}), "b.pes");
-    expectFields(trimmed, {{532, "FE B0 02  A1 36 A0 00  00 00  FF"}}, pecOffsetOf(trimmed));
+    expectFields(trimmed, {{532, "00 00  FE B0 02  A1 36 A0 00  00 00  FF"}}, pecOffsetOf(trimmed));
 }
 
 TEST(Layout, NamesOnlyThreadsThatPecDefines) {
@@ -282,12 +292,14 @@ TEST(Layout, ReadsPecCodesFromTheStartPoint) {
     std::ranges::copy(hex("02  05 00 C8"), file.begin() + 100 + 48);
     append(file, hex("0 0  24 0 0  31 FF F0  E8 03 C8 00  E0 01 B0 01  93 20 90 64"));
     append(file, hex("0A 05  7F 7F  C0  90 2C 05  FE B0 02 05 00  01 00  FF  01 01"));
+    // Every code says by its own flags whether it sews, the first one too. A change stands where the
+    // needle is, and the move after it is of its own kind.
     EXPECT_EQ(imported(writeFile("a.pes", file)),
-              (Records{{1, 310, 5}, {0, 309, 4}, {1, 353, 9}, {2, 358, 9}, {0, 359, 9}}));
+              (Records{{0, 310, 5}, {0, 309, 4}, {1, 353, 9}, {2, 353, 9}, {0, 358, 9}, {0, 359, 9}}));
     expectFields(home() / "in.qep", {{113, "ED 17 1F  0 0 0  0 0 0"}});
 
     std::ranges::copy(hex("04 01 A0"), file.begin() + 23);  // across the large hoop
-    EXPECT_EQ(imported(writeFile("a.pes", file)).front(), (Record{1, 5, -310}));
+    EXPECT_EQ(imported(writeFile("a.pes", file)).front(), (Record{0, 5, -310}));
 }
 
 TEST(Layout, CarriesTrimsStopsAndTheStartColour) {

@@ -219,6 +219,24 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
     }
 }
 
+TEST(Convert, PutsNoNeedleDownForAFunctionRecordOfNoLength) {
+    // Each file sews the same three stitches, and cuts the thread before its jump, as the programs that
+    // write these records do: a start record, speeds, trims and an end without its signs.
+    const Records sewn = {{1, 10, -5}, {0, 10, -5}, {0, 11, -5}, {20, 11, -5}, {1, 61, -5}, {0, 63, -8}};
+    const ImportedFile cases[] = {
+        {"a.10o", 0, "8A 00 00  90 05 0A  80 00 00  80 00 01  81 00 00  90 00 32  80 03 02  87 00 00", sewn},
+        {"a.dsb", 512, "81 05 0A  82 00 00  80 00 01  86 00 00  81 00 32  82 03 02  98 00 00  1A 00 00",
+         sewn},
+        {"a.u01", 256, "81 05 0A  84 00 00  80 00 01  E7 00 00  81 00 32  84 03 02  98 00 00", sewn},
+        {"a.dsz", 512, "05 0A 81  00 00 80  00 01 80  00 00 9B  00 32 81  03 02 80  00 00 90", sewn},
+    };
+    for (const auto& [name, header, bytes, records] : cases) {
+        Bytes file(header);
+        append(file, hex(bytes));
+        EXPECT_EQ(imported(writeFile(name, file)), records) << name;
+    }
+}
+
 TEST(Convert, KeepsEachStateFromOneInterchangeFileToAnother) {
     const Path source = qepOf({{0, 10, 0}, {23, 10, 5}, {31, 10, 0}, {31, 11, 0}, {24, 20, 5}, {0, 30, 5}});
     ASSERT_EQ(ExportDesign(source, home() / "copy.qep", {}).code, 0);

@@ -10,6 +10,7 @@ namespace zandor::codecs {
 namespace {
 
 constexpr std::size_t kNameWidth = 8;
+constexpr std::size_t kLabelWidth = 16;
 constexpr std::size_t kKindWidth = 3;
 constexpr std::size_t kPositionWidth = 5;
 constexpr std::size_t kCentreXOffset = 499;
@@ -87,10 +88,17 @@ bool fitsDstHeader(const DstHeader& header) {
 }
 
 Bytes encodeDstHeader(const DstHeader& header) {
-    std::string text =
-        "LA:" + leftAligned(header.name, kNameWidth) + " DSC." + leftAligned(header.kind, kKindWidth) + '\r';
+    std::string text = "LA:";
+    if (header.forMachines)
+        text += leftAligned(header.name, kLabelWidth);
+    else
+        text += leftAligned(header.name, kNameWidth) + " DSC." + leftAligned(header.kind, kKindWidth);
+    text += '\r';
     for (const NumberLine& line : numberLines(header))
         text.append(line.label).append(rightAligned(line)).push_back('\r');
+    // No design here goes on into a second file, and the end-of-text byte closes the lines.
+    if (header.forMachines)
+        text += "MX:+    0\rMY:+    0\rPD:******\r\x1A";
 
     Bytes bytes(text.begin(), text.end());
     bytes.resize(kDstHeaderSize, ' ');

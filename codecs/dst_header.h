@@ -19,8 +19,11 @@ struct DstExtents {
 };
 
 struct DstHeader {
-    std::string name;  ///< its first 8 characters are kept, as printableAscii() gives them
-    std::string kind;  ///< see dstHeaderKind()
+    /// As printableAscii() gives it: its first 16 characters in a machine's file, else its first 8.
+    std::string name;
+    std::string kind;  ///< see dstHeaderKind(); not in a machine's file
+    /// A file for machines, which show the label as the design's name and read the lines after AY.
+    bool forMachines = false;
     std::int64_t recordCount = 0;
     std::int64_t colourCount = 1;
     DstExtents extents;

@@ -8,25 +8,31 @@ namespace zandor::stitchdisc {
 namespace {
 
 constexpr int kJump = 1;
+// Codes 2 and 4 are speeds: the record sews as a plain stitch does.
+constexpr int kTrim = 6;
+constexpr int kOtherTrim = 7;
 constexpr int kFirstNeedle = 8;
 constexpr int kLastNeedle = 17;
+constexpr int kEndFunction = 0x18;
 constexpr std::uint8_t kStartColour = 0xE9;
-constexpr std::uint8_t kEnd = 0xF8;
+constexpr std::uint8_t kEnd = 0xF8;  // some programs end with 98 00 00, the same code without the signs
 
 ReadResult readRecord(ByteReader& in, StitchMove& move) {
     const auto* record = in.take<3>();
     if (!record)
         return ReadResult::EndOfFile;
     const auto [control, y, x] = *record;
-    if (control == kEnd)
+    const int function = control & kFunctionBits;
+    if (function == kEndFunction)
         return ReadResult::End;
 
     kBarudanSigns.decode(control, x & kMagnitudeBits, y & kMagnitudeBits, move);
-    const int function = control & kFunctionBits;
     if (function == kJump)
         move.state = MoveState::Jump;
     else if (function >= kFirstNeedle && function <= kLastNeedle)
         move.makeColourChange();
+    else if ((function == kTrim || function == kOtherTrim) && !move.moves())
+        takeAsTrim(move);
     return ReadResult::Move;
 }
 

@@ -13,7 +13,8 @@ constexpr int kJump = 1;
 constexpr int kStop = 2;
 constexpr int kColourChange = 3;  // the numbered stops are the odd codes after it
 constexpr int kLastNumberedStop = 13;
-constexpr int kLastNeedle = 27;
+constexpr int kLastNeedle = 26;
+constexpr int kTrim = 27;
 constexpr std::uint8_t kEnd = 0x90;
 
 /// Floppies end a design with this where the end code is missing.
@@ -48,6 +49,8 @@ public:
         kZskSigns.decode(control, x & kMagnitudeBits, y & kMagnitudeBits, move);
         if ((control & kFunctionBits) == kJump)
             move.state = MoveState::Jump;
+        else if ((control & kFunctionBits) == kTrim && !move.moves())
+            takeAsTrim(move);
         else if (changesNeedle(control))
             decodeHalt(control & kFunctionBits, move);
         return ReadResult::Move;

@@ -16,6 +16,9 @@ enum Function : std::uint8_t {
     kTrim = 0x13,
     kJumpsOn = 0x17,
     kJumpsOff = 0x18,
+    /// Puts the needle down where a run of jumps or a needle's travel ends. One program writes it instead
+    /// on the first move after that needle-down, which is then a stitch or the first piece of a long way.
+    kSewingStarts = 0x19,
     kColourChange = 0x1B,
     kFirstHighNeedle = 0x1D,
 };
@@ -49,6 +52,7 @@ public:
             move.state = MoveState::Jump;
         hasSewn_ |= move.state == MoveState::Stitch;
         mode_ = modeAfter(function, move);
+        startsSewing_ = function == kSewingStarts && !move.moves() && move.state != MoveState::Stitch;
         return ReadResult::Move;
     }
 
@@ -80,10 +84,31 @@ private:
         return function == kTrim && move.moves();
     }
 
-    bool sews(int function, const StitchMove& move) const {
+    bool sews(int function, const StitchMove& move) {
         if (isLastStitch(function, move))
             return mode_ == Mode::Sewing;
+        // Earlier versions of ours wrote the code that ends the jumps on a record of its own: only a switch.
+        if (function == kJumpsOff && !move.moves())
+            return false;
+        // Of no length, it puts the needle down unless it is down there already.
+        if (function == kSewingStarts)
+            return move.moves() ? !opensSplitWay(move) : mode_ != Mode::Sewing;
+        if (startsSewing_ && function == kPlain && mode_ == Mode::Sewing && opensSplitWay(move))
+            return false;
         return modeAfter(function, move) == Mode::Sewing;
+    }
+
+    /// True when the next record goes on the same way, within a unit, and the two together are longer
+    /// than a record can be: the program has cut a long way into equal pieces, and this one is travel.
+    [[gnu::cold]] bool opensSplitWay(const StitchMove& move) {
+        const ByteView next = in_.peek(3);
+        if (next.size() < 3)
+            return false;
+        StitchMove piece;
+        kZskSigns.decode(next[2], next[1] & kMagnitudeBits, next[0] & kMagnitudeBits, piece);
+        return std::abs(piece.dx - move.dx) <= 1 && std::abs(piece.dy - move.dy) <= 1 &&
+               (std::abs(piece.dx + move.dx) > kMagnitudeBits ||
+                std::abs(piece.dy + move.dy) > kMagnitudeBits);
     }
 
     Mode modeAfter(int function, const StitchMove& move) const {
@@ -98,6 +123,8 @@ private:
 
     Mode mode_ = Mode::Sewing;
     bool hasSewn_ = false;
+    /// The record before was a kSewingStarts of no length where the needle was down already.
+    bool startsSewing_ = false;
 };
 
 class KsmEncoder final : public ThreeByteEncoder {
@@ -105,15 +132,22 @@ public:
     using ThreeByteEncoder::ThreeByteEncoder;
 
     void write(const StitchMove& move, const ConversionState& /*state*/) override {
-        if (haltsMachine(move.state))
+        // As real files have them, the codes that start and end a run of jumps go on its first jump and on
+        // the stitch where it lands.
+        if (haltsMachine(move.state)) {
             putFunction(kColourChange);
-        else if (move.state == MoveState::Jump && !jumping_)
-            putFunction(kJumpsOn);
-        else if (move.state == MoveState::Stitch && jumping_)
-            putFunction(kJumpsOff);
-        putControlLast(kPlain, move);
-        if (move.state == MoveState::ColourChange)
-            putFunction(kJumpsOff);
+            if (move.moves())  // travel in either reading of what follows a change
+                putControlLast(kPlain, move);
+        } else if (move.state == MoveState::Jump) {
+            putControlLast(mode_ == Mode::Jumping ? kPlain : kJumpsOn, move);
+            mode_ = Mode::Jumping;
+        } else if (move.state == MoveState::Stitch && mode_ != Mode::Sewing) {
+            // A code that ends the jumps and goes nowhere would only switch.
+            putControlLast(move.moves() ? kJumpsOff : kSewingStarts, move);
+            mode_ = Mode::Sewing;
+        } else {
+            putControlLast(kPlain, move);
+        }
     }
 
 private:
@@ -129,10 +163,18 @@ private:
 
     void putFunction(Function function) {
         putControlLast(function, {});
-        jumping_ = function != kJumpsOff;
+        mode_ = Mode::Unsure;
     }
 
-    bool jumping_ = false;
+    enum class Mode {
+        Sewing,
+        Jumping,
+        /// After a function record: jump mode by the codes, but a program would take a plain record of no
+        /// length for the needle-down that ends a needle's travel. Only a move is travel in either reading.
+        Unsure,
+    };
+
+    Mode mode_ = Mode::Unsure;
 };
 
 }  // namespace

@@ -160,7 +160,7 @@ public:
         const auto endRecord = static_cast<std::int64_t>(out_.position());
         put(kEndRecord, 0, 0);
 
-        HeaderBuilder header(textHeader(destination_.names, state));
+        HeaderBuilder header(textHeader(destination_.names, state, TextHeaderUse::Interchange));
         header
             .words(kScreenExtentsOffset,
                    {screenX(shown_.right), screenX(shown_.left), screenY(shown_.bottom), screenY(shown_.top)})

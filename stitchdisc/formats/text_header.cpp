@@ -1,6 +1,7 @@
 #include "stitchdisc/formats/text_header.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "codecs/dst_header.h"
 
@@ -29,15 +30,19 @@ int extentAt(const ByteReader& in, std::size_t offset) {
 
 }  // namespace
 
-Bytes textHeader(const DesignNames& names, const ConversionState& state) {
-    const codecs::DstHeader header{.name = names.source,
-                                   .kind = codecs::dstHeaderKind(names.destination),
-                                   .recordCount = state.recordCount,
-                                   .colourCount = state.colourNumber,
-                                   .extents = withYUp(state.plotExtents),
-                                   .lastX = state.plot.x,
-                                   .lastY = -state.plot.y,
-                                   .centredOn = withYUp(state.travelExtents)};
+Bytes textHeader(const DesignNames& names, const ConversionState& state, TextHeaderUse use) {
+    const bool forMachines = use == TextHeaderUse::Machine;
+    // A machine shows the label as the design's name: that of the file written, as a disc lists it.
+    const codecs::DstHeader header{
+        .name = forMachines ? std::filesystem::path(names.design).stem().native() : names.source,
+        .kind = forMachines ? "" : codecs::dstHeaderKind(names.destination),
+        .forMachines = forMachines,
+        .recordCount = state.recordCount,
+        .colourCount = state.colourNumber,
+        .extents = withYUp(state.plotExtents),
+        .lastX = state.plot.x,
+        .lastY = -state.plot.y,
+        .centredOn = withYUp(state.travelExtents)};
     requireFit(codecs::fitsDstHeader(header), "a count is wider than its field in the header");
     return codecs::encodeDstHeader(header);
 }

@@ -42,7 +42,7 @@ PassPlan ThreeByteEncoder::begin() {
 void ThreeByteEncoder::finish(const ConversionState& state) {
     writeEndRecords();
     if (frame_ == Frame::Text)
-        out_.patch(0, textHeader(destination_.names, state));
+        out_.patch(0, textHeader(destination_.names, state, TextHeaderUse::Machine));
     else if (frame_ == Frame::BarudanU)
         out_.patch(0, barudanUHeader(state));
     else if (frame_ == Frame::PaddedT0x)

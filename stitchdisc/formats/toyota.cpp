@@ -7,10 +7,16 @@
 namespace zandor::stitchdisc {
 namespace {
 
+using Record = std::array<std::uint8_t, 3>;
+
 constexpr int kJumpBit = 0x10;
 constexpr int kColourChangeBit = 0x04;
 constexpr int kColourChange = 0x05;
-constexpr std::array<std::uint8_t, 3> kEndRecord = {0x87, 0x00, 0x00};
+constexpr Record kEndRecord = {0x87, 0x00, 0x00};
+/// Some programs open a design with it. It is no stitch.
+constexpr Record kStartRecord = {0x8A, 0x00, 0x00};
+/// The same programs write it after the last stitch before a run of jumps.
+constexpr Record kTrim = {0x81, 0x00, 0x00};
 
 class ToyotaDecoder final : public ThreeByteDecoder {
 public:
@@ -22,6 +28,12 @@ public:
             return ReadResult::EndOfFile;
         if (*record == kEndRecord)
             return ReadResult::End;
+        if (*record == kStartRecord && in_.position() == kStartRecord.size()) [[unlikely]]
+            return ReadResult::StartRecord;
+        if (*record == kTrim) [[unlikely]] {
+            takeAsTrim(move);
+            return ReadResult::Move;
+        }
 
         const auto [control, y, x] = *record;
         kBarudanSigns.decode(control, x, y, move);

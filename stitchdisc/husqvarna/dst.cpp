@@ -83,8 +83,9 @@ Bytes encodeDst(const Design& design, std::string_view name) {
     }
     write(codecs::kDstEndRecord);
 
+    // A machine shows the label as the design's name.
     const codecs::DstHeader header{.name = std::string(name),
-                                   .kind = codecs::dstHeaderKind("DST"),
+                                   .forMachines = true,
                                    .recordCount = fitted<std::int64_t>(count),
                                    .colourCount = fitted<std::int64_t>(plain.blockCount()),
                                    .extents = plain.extents(),

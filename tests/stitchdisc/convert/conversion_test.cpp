@@ -171,9 +171,7 @@ TEST(Convert, WritesEachFormatsRecords) {
     const WrittenBytes cases[] = {
         {"a.dsb", 512, "80 02 01  A1 07 05  88 00 00  81 00 02  C0 01 00  F8 00 00"},
         {"a.dsz", 512, "02 01 80  07 05 C1  00 00 83  00 02 81  01 00 A0  00 00 90"},
-        {"a.ksm", 512,
-         "0 0 87  0 0 98  2 1 80  0 0 97  7 5 C0  0 0 9B  0 0 80  0 0 98  0 0 97  0 2 80  0 0 98  1 0 A0  0 "
-         "0 93  0 0 88"},
+        {"a.ksm", 512, "0 0 87  2 1 98  7 5 D7  0 0 9B  0 2 97  1 0 B8  0 0 93  0 0 88"},
         {"a.10o", 0, "80 02 01  B0 07 05  85 00 00  90 00 02  C0 01 00  87 00 00"},
         {"a.t01", 0, "04 0 0 0 0 0 0 0 0 0 0 0  00 00 83  00 00 83"},
         {"a.exp", 0, "01 02  80 04 FB 07  80 01 00 00  80 04 02 00  00 FF"},
@@ -222,6 +220,64 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
     }
 }
 
+TEST(Convert, PutsNoNeedleDownForAFunctionRecordOfNoLength) {
+    // Each file sews the same three stitches, and cuts the thread before its jump, as the programs that
+    // write these records do: a start record, speeds, trims and an end without its signs.
+    const Records sewn = {{1, 10, -5}, {0, 10, -5}, {0, 11, -5}, {20, 11, -5}, {1, 61, -5}, {0, 63, -8}};
+    const ImportedFile cases[] = {
+        {"a.10o", 0, "8A 00 00  90 05 0A  80 00 00  80 00 01  81 00 00  90 00 32  80 03 02  87 00 00", sewn},
+        {"a.dsb", 512, "81 05 0A  82 00 00  80 00 01  86 00 00  81 00 32  82 03 02  98 00 00  1A 00 00",
+         sewn},
+        {"a.u01", 256, "81 05 0A  84 00 00  80 00 01  E7 00 00  81 00 32  84 03 02  98 00 00", sewn},
+        {"a.dsz", 512, "05 0A 81  00 00 80  00 01 80  00 00 9B  00 32 81  03 02 80  00 00 90", sewn},
+    };
+    for (const auto& [name, header, bytes, records] : cases) {
+        Bytes file(header);
+        append(file, hex(bytes));
+        EXPECT_EQ(imported(writeFile(name, file)), records) << name;
+    }
+}
+
+TEST(Convert, PutsEachKsmNeedleDownWhereTheSameProgramsDstHasIt) {
+    const ImportedFile cases[] = {
+        // A program that puts the needle down at the end of a needle's travel with a plain record of no
+        // length, and a code on the move after it: a stitch, or the first of the equal pieces of a long way.
+        // Where that code goes nowhere, the move after it is the one.
+        {"a.ksm",
+         512,
+         "0 0 87  0 0 8B  0 50 80  0 0 80  0 70 99  0 70 80  0 64 97  0 64 98  0 0 8C  0 30 80  0 0 80  "
+         "0 14 99  0 14 80  0 0 8D  0 30 80  0 0 80  0 0 99  0 60 80  0 60 97  0 60 98  0 0 9B  0 0 88",
+         {{1, 0, 0},   {1, 0, 0},   {1, 80, 0},  {0, 80, 0},  {1, 192, 0}, {0, 304, 0}, {1, 404, 0},
+          {0, 504, 0}, {2, 504, 0}, {1, 552, 0}, {0, 552, 0}, {0, 572, 0}, {0, 592, 0}, {2, 592, 0},
+          {1, 640, 0}, {0, 640, 0}, {1, 640, 0}, {1, 736, 0}, {1, 832, 0}, {0, 928, 0}, {1, 928, 0}}},
+        // One that ends the travel with its own codes, and puts the needle down with the code of no length.
+        {"b.ksm",
+         512,
+         "0 0 87  0 0 8B  0 0 89  0 50 80  0 50 8A  0 0 99  0 64 97  0 64 98  0 0 88",
+         {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 80, 0}, {1, 160, 0}, {0, 160, 0}, {1, 260, 0}, {0, 360, 0}}},
+    };
+    for (const auto& [name, header, bytes, records] : cases) {
+        Bytes file(header);
+        append(file, hex(bytes));
+        EXPECT_EQ(imported(writeFile(name, file)), records) << name;
+    }
+
+    // Ours read back with every needle-down, also where a jump lands on no length and long stitches follow.
+    test::DesignBuilder design;
+    design.jumpTo(30, 0).jumpTo(60, 0).stitchTo(60, 0).stitchTo(160, 0).stitchTo(260, 0).jumpTo(300, 40);
+    design.stitchTo(310, 40).changeColour().jumpTo(400, 0).stitchTo(400, 0).stitchTo(405, 5);
+    design.changeColour().stitchTo(410, 5).jumpTo(900, 5).stitchTo(905, 0);
+    const auto sewn = [](const Path& file) {
+        Records needles;
+        std::ranges::copy_if(imported(file), std::back_inserter(needles),
+                             [](const Record& r) { return r[0] == 0 || r[0] == 2; });
+        return needles;
+    };
+    const Path dst = writeFile("ours.dst", design.dst());
+    ASSERT_EQ(ConvertDesign(dst, home() / "ours.ksm", {}).code, 0);
+    EXPECT_EQ(sewn(home() / "ours.ksm"), sewn(dst));
+}
+
 TEST(Convert, KeepsEachStateFromOneInterchangeFileToAnother) {
     const Path source = qepOf({{0, 10, 0}, {23, 10, 5}, {31, 10, 0}, {31, 11, 0}, {24, 20, 5}, {0, 30, 5}});
     ASSERT_EQ(ExportDesign(source, home() / "copy.qep", {}).code, 0);
@@ -245,11 +301,12 @@ TEST(Convert, TakesANeedleNamedBeforeTheFirstStitchForTheColourToStartWith) {
          256,
          "C9 03 00  80 00 01  8A 00 00  80 00 01  F8 00 00",
          {{1, 0, 3}, {0, 1, 3}, {2, 1, 3}, {0, 2, 3}}},
-        // The change before the end opens no block either.
+        // The change before the end opens no block either. As earlier versions of ours wrote it, a code that
+        // ends the jumps and goes nowhere is only a switch.
         {"a.ksm",
          512,
          "0 0 87  0 0 9B  0 0 98  0 1 80  0 0 9B  0 0 98  0 1 80  0 0 9B  0 0 93  0 0 88",
-         {{1, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {2, 1, 0}, {0, 1, 0}, {0, 2, 0}, {1, 2, 0}, {1, 2, 0}}},
+         {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2, 1, 0}, {1, 1, 0}, {0, 2, 0}, {1, 2, 0}, {1, 2, 0}}},
     };
     for (const auto& [name, header, bytes, records] : cases) {
         Bytes file(header);
@@ -309,7 +366,7 @@ TEST(Convert, PutsTheNeedleDownNowhereMoreWhereTheThreadIsCut) {
         {"a.u01", 256, "80 00 0A  81 00 00  81 00 32  80 03 02  F8 00 00"},
         {"a.dsz", 512, "00 0A 80  00 00 81  00 32 81  03 02 80  00 00 90"},
         {"a.10o", 0, "80 00 0A  90 00 00  90 00 32  80 03 02"},
-        {"a.ksm", 512, "0 0 87  0 0 98  0 0A 80  0 0 97  0 0 80  0 32 80  0 0 98  03 02 80  0 0 93"},
+        {"a.ksm", 512, "0 0 87  0 0A 98  0 0 97  0 32 80  03 02 98  0 0 93"},
         {"a.emd", 48, "80 7D  0A 00  80 80 00 00  80 80 32 00  02 03  80 FD"},
         {"a.xxx", 256, "7F 01 0 0  0A 00  7E 32 00 00 00  02 03  7F 18"},
         {"a.   ", 358, "00 14  FF 01 00 00  FF 01 00 64  06 04  FF 18"},

@@ -45,9 +45,16 @@ Path sample() {
 
 TEST(Layout, FillsEachFormatsHeader) {
     // The three-byte formats take the needle to the colour change with a jump of their own.
-    const auto lines = [](std::string_view steps) {
-        return text("LA:~temp.qe DSC.QEP\rST:     " + std::string(steps) +
-                    "\rCO:  2\r+X:   82\r-X:   20\r+Y:   10\r-Y:   31\rAX:+   77\rAY:-   25\r ");
+    const auto figures = [](std::string_view steps) {
+        return "\rST:     " + std::string(steps) +
+               "\rCO:  2\r+X:   82\r-X:   20\r+Y:   10\r-Y:   31\rAX:+   77\rAY:-   25\r";
+    };
+    const auto lines = [&](std::string_view steps) {
+        return text("LA:~temp.qe DSC.QEP" + figures(steps) + " ");
+    };
+    // A machine shows the label as the design's name.
+    const auto machineLines = [&](std::string_view steps) {
+        return text("LA:a               " + figures(steps) + "MX:+    0\rMY:+    0\rPD:******\r\x1A ");
     };
     const struct {
         const char* name;
@@ -56,7 +63,7 @@ TEST(Layout, FillsEachFormatsHeader) {
     } cases[] = {
         {"a.dst",
          542,
-         {{0, lines("10")}, {95, Bytes(404, ' ')}, {499, "E1 FF 0A 00 20"}, {511, "20  00 00 83"}}},
+         {{0, machineLines("10")}, {125, Bytes(374, ' ')}, {499, "E1 FF 0A 00 20"}, {511, "20  00 00 83"}}},
         {"a.qep",
          557,
          {{0, lines(" 9")},
@@ -125,6 +132,17 @@ TEST(Layout, FillsEachFormatsHeader) {
         expectFields(file, fields);
     }
     expectFields(converted(sample(), "a.hus"), {{41, "0 03  0 0C"}});
+    // The other machines' text headers are labelled the same way, and a disc's name is the design's.
+    for (const char* name : {"b.dsb", "b.dsz", "b.ksm"}) {
+        expectFields(converted(sample(), name), {{0, text("LA:b               \rST:")},
+                                                 {94, text("MX:+    0\rMY:+    0\rPD:******\r\x1A ")}});
+    }
+    // The disc routines write a design under a working name, and the label has the one on the disc.
+    ASSERT_EQ(ConvertStitchFile(FormatCode::Exp, FormatCode::Dsb, sample(), home() / "$TEMP.TMP",
+                                {.LastDestination = "ROSA VERMELHA 12345.DSB"})
+                  .code,
+              0);
+    expectFields(home() / "$TEMP.TMP", {{0, text("LA:ROSA VERMELHA 12\r")}});
 }
 
 TEST(Layout, CountsEachSewColoursRecordsAndDrawsItsPictures) {

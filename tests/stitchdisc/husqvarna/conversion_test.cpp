@@ -29,6 +29,11 @@ TEST(HusqvarnaConversion, ADstFileComesBackRecordForRecordFromHus) {
     ASSERT_EQ(convert("rosa.Hus", "BACK.DST"), Result::Done);
     EXPECT_TRUE(test::readText(home() / "BACK.DST").substr(512) == asText(original).substr(512));
 
+    // A machine shows the label as the design's name, and reads the lines after AY.
+    const std::string header = test::readText(home() / "BACK.DST").substr(0, 125);
+    EXPECT_TRUE(header.starts_with("LA:BACK            \rST:")) << header;
+    EXPECT_TRUE(header.ends_with("\rMX:+    0\rMY:+    0\rPD:******\r\x1A")) << header;
+
     const auto colours = designIn("rosa.Hus").colours;
     EXPECT_EQ(colours.size(), 31U);
     EXPECT_EQ(std::ranges::adjacent_find(colours), colours.end());

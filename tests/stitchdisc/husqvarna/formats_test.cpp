@@ -238,7 +238,7 @@ TEST(Shv, RefusesDamagedFilesAndTheWideForm) {
 
 TEST(HusqvarnaDst, CarriesATrimAsARunOfJumps) {
     const Bytes file = encodeDst(kTwoBlocks, "rosa");
-    EXPECT_EQ(asText(file).substr(0, 38), "LA:rosa     DSC.TAJ\rST:     13\rCO:  2\r");
+    EXPECT_EQ(asText(file).substr(0, 38), "LA:rosa            \rST:     13\rCO:  2\r");
     EXPECT_EQ(Bytes(file.begin() + 512 + 4 * 3, file.end()),
               hex("00 80 83 00 40 83 00 80 83 00 40 83 00 80 83 00 40 83  00 00 C3  10 40 03  00 00 F3"));
     EXPECT_EQ(decodeDst(file).steps, kTwoBlocks.steps);

@@ -238,6 +238,22 @@ TEST_F(PriceSetup, TheSenderIsChangedBetweenEditAndSave) {
     EXPECT_EQ(sql(sender), saved);
 }
 
+TEST_F(PriceSetup, APortThatIsStillAKindsOwnFollowsTheAuthenticationBox) {
+    ASSERT_TRUE(start());
+    openTab(*window, "Email");
+    clickButton(*window, "Editar");
+    EXPECT_EQ(textOf(*window, "EMAIL_PORT"), "465");
+    click(*window, "EMAIL_SSL");
+    EXPECT_EQ(textOf(*window, "EMAIL_PORT"), "25");
+    click(*window, "EMAIL_SSL");
+    EXPECT_EQ(textOf(*window, "EMAIL_PORT"), "465");
+    typeInto(*window, "EMAIL_PORT", "2525");
+    click(*window, "EMAIL_SSL");
+    EXPECT_EQ(textOf(*window, "EMAIL_PORT"), "2525");
+    clickButton(*window, "Salvar");
+    EXPECT_THAT(sql("select EMAIL_PORT, EMAIL_SSL from CONFIG"), ElementsAre("2525|0"));
+}
+
 TEST_F(PriceSetup, ClosingAsksAboutWhatWasTypedAndNotSaved) {
     const auto typeAndClose = [this](const QString& price) {
         showAndActivate(*window);

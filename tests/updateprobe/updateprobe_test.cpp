@@ -242,5 +242,18 @@ TEST(UpdateprobeProgram, AsksTheConfiguredServerAndEndsOnSair) {
     EXPECT_EQ(program.awaitExit(), 0);
 }
 
+TEST(UpdateprobeProgram, ShowsItsErrorInItsOwnBoxWithTheInstalledVersionBehindIt) {
+    install();
+    User user;
+    BackgroundProcess program(builtFile("updateprobe"), {"open"});
+    user.turnTo("updateprobe");
+    user.screen().awaitWindow("^Erro$");
+    user.waitToRead("qt_msgbox_label", "Nenhum servidor está configurado em installation.ini.");
+    user.press({"Return"});
+    user.waitToRead("BuidInstalada", PROJECT_VERSION);
+    user.click({"btnExit"});
+    EXPECT_EQ(program.awaitExit(), 0);
+}
+
 }  // namespace
 }  // namespace zandor

@@ -2,7 +2,7 @@
 #include "settings/machine_dialog.h"
 
 int main(int argc, char** argv) {
-    const zandor::Application application(argc, argv);
+    const zandor::Application application(argc, argv, "Erro");
     zandor::SettingsModules modules;
     zandor::TFormMainEquipamanto(modules).ShowModal();
     return modules.fbDM.Equipamento.isOpen() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "common/controls/data_edits.h"
 #include "common/controls/data_grid.h"
 #include "common/controls/data_navigator.h"
 #include "common/windows/messages.h"
@@ -68,9 +68,14 @@ TFormPrecos::TFormPrecos(SettingsModules& modules)
 bool TFormPrecos::FormShow() {
     bool installed = true;
     runGuarded(this, [&] { installed = modules_.openDatabase(this); });
-    if (!installed)
+    if (!installed) {
         close();
-    return installed;
+        return false;
+    }
+    // The profile is the installation's, and shows also when the database does not open. One with a
+    // value missing shows what it has, as in the viewer.
+    runGuarded(this, [this] { modules_.DME.AddEmitente(); });
+    return true;
 }
 
 void TFormPrecos::closeEvent(QCloseEvent* event) {
@@ -95,8 +100,8 @@ bool TFormPrecos::settleOpenEdits() {
 QWidget* TFormPrecos::generalTab() {
     DataSet& DSUSERSYS = modules_.DME.Emitente_;
     auto* profile = new QFormLayout;
-    profile->addRow("Fantasia / Display:", new DataEdit(DSUSERSYS.field("FANTASIA")));
-    profile->addRow("Nome:", new DataEdit(DSUSERSYS.field("NOME")));
+    profile->addRow("Fantasia / Display:", newProfileEdit(DSUSERSYS, "FANTASIA"));
+    profile->addRow("Nome:", newProfileEdit(DSUSERSYS, "NOME"));
     auto* Button1 = named<QPushButton>("Button1", "Cadastro");
     connect(Button1, &QPushButton::clicked, FUsuario, &QDialog::exec);
 

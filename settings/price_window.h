@@ -19,7 +19,8 @@ class TFormPrecos : public QWidget {
 public:
     explicit TFormPrecos(SettingsModules& modules);
 
-    /// Opens the database, once the window is showing. False when a start-up test has closed the window.
+    /// Opens the database and fills the profile, once the window is showing. False when a start-up test
+    /// has closed the window.
     bool FormShow();
 
 protected:

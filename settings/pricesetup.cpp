@@ -2,7 +2,7 @@
 #include "settings/price_window.h"
 
 int main(int argc, char** argv) {
-    const zandor::Application application(argc, argv);
+    const zandor::Application application(argc, argv, "Erro");
     zandor::SettingsModules modules;
     zandor::TFormPrecos FormPrecos(modules);
     FormPrecos.show();

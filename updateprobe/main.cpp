@@ -3,7 +3,7 @@
 
 int main(int argc, char** argv) {
     using namespace zandor;
-    const Application application(argc, argv);
+    const Application application(argc, argv, "Erro");
     TFupdateprobe Fupdateprobe(Common::fixFolders(), MakerServer::fromInstallation());
     Fupdateprobe.show();
     return Application::exec();

@@ -100,9 +100,17 @@ void TFupdateprobe::changeEvent(QEvent* event) {
         FormActivate();
 }
 
+// Until both versions have been read, each activation tries again: the viewer may have been installed
+// meanwhile, or the server come back.
 void TFupdateprobe::FormActivate() {
-    if (BuidInstalada->text().isEmpty() && !versionCheck_.running())
-        CheckServerVersion(platform::GetFileVersionText(folders_.installed("stitchview")));
+    if (versionsKnown_ || versionCheck_.running())
+        return;
+    const std::string Installed = platform::GetFileVersionText(folders_.installed("stitchview"));
+    // Whatever the server does, the user sees what is installed.
+    BuidInstalada->setText(QString::fromStdString(Installed));
+    // Without a server, asking again would only bring back the same box.
+    if (!std::exchange(askedOnce_, true) || !server_.host.empty())
+        CheckServerVersion(Installed);
 }
 
 void TFupdateprobe::CheckServerVersion(const std::string& Installed) {
@@ -116,7 +124,7 @@ void TFupdateprobe::CheckServerVersion(const std::string& Installed) {
             msgConsultando->hide();
             attempt([&] {
                 BuildAtual->setText(QString::fromStdString(published.get()));
-                BuidInstalada->setText(QString::fromStdString(Installed));
+                versionsKnown_ = !Installed.empty();
             });
         });
 }

@@ -57,6 +57,8 @@ private:
     QPushButton* btnDownload;
     QPushButton* btnExit;
 
+    bool versionsKnown_ = false;
+    bool askedOnce_ = false;
     bool awayAtOwnBox_ = false;
     BackgroundTask versionCheck_;
     BackgroundTask download_;

@@ -43,8 +43,9 @@ int& watchingTheStart(int& argc, char** argv) {
 
 // Qt has taken out its own options when the first member is made. Its arguments() decodes the rest as
 // UTF-8, which would lose the bytes of a file name that is not.
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv, QString errorCaption)
     : QApplication(watchingTheStart(argc, argv), argv),
+      errorCaption_(std::move(errorCaption)),
       firstArgument_(argc > 1 ? toText(argv[1]) : QString()) {
     qInstallMessageHandler(toolkitMessages);
     setWindowIcon(QIcon(":/zandor.svg"));

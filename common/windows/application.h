@@ -9,7 +9,10 @@ namespace zandor {
 /// Brazilian numbers.
 class Application : public QApplication {
 public:
-    Application(int& argc, char** argv);
+    /// `errorCaption` titles the program's error boxes; without one, they carry its name.
+    Application(int& argc, char** argv, QString errorCaption = {});
+
+    QString errorCaption() const { return errorCaption_; }
 
     /// The first command-line argument, or the empty text. A file name in it keeps its bytes (toPath).
     static QString firstArgument();
@@ -18,6 +21,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    QString errorCaption_;
     QString firstArgument_;
     QTranslator stockTexts_;
 };

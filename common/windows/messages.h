@@ -14,7 +14,10 @@ namespace zandor {
 void showInformation(QWidget* owner, const QString& caption, const QString& text);
 void showError(QWidget* owner, const QString& caption, const QString& text);
 
-/// A box without an icon under the program's name.
+/// The caption of this program's error boxes: its name, unless its Application chose another.
+QString errorCaption();
+
+/// A box without an icon under errorCaption().
 void showMessage(QWidget* owner, const QString& text);
 
 /// True for "Sim".
@@ -23,7 +26,8 @@ bool askYesOrNo(QWidget* owner, const QString& caption, const QString& text);
 /// "Exceção classe nome ", the exception's class, and its message on a second line.
 QString describeException(const std::exception& error);
 
-/// The exception's own message under the program's name.
+/// The exception's own message under errorCaption(), in Portuguese also for what the standard library
+/// threw.
 void showStandardError(QWidget* owner, const std::exception& error);
 
 /// describeException() under the caption "Erro".

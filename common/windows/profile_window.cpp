@@ -38,13 +38,7 @@ void follow(const DataSet& source, const QWidget* view, Show show) {
 }
 
 QLayout* labelledEdit(DataSet& DSUSERSYS, const Entry& entry) {
-    auto* edit = named<QLineEdit>(entry.field);
-    edit->setReadOnly(true);
-    follow(DSUSERSYS, edit, [edit, field = DSUSERSYS.field(entry.field), upperCase = entry.upperCase] {
-        edit->setText(upperCase ? field.text().toUpper() : field.text());
-        edit->setCursorPosition(0);
-    });
-
+    QLineEdit* edit = newProfileEdit(DSUSERSYS, entry.field, entry.upperCase);
     auto* label = new QLabel(entry.label);
     label->setBuddy(edit);
     auto* cell = new QVBoxLayout;
@@ -89,10 +83,21 @@ QLayout* buttonsOf(QDialog& window, const StartProgress& say) {
 
 }  // namespace
 
+QLineEdit* newProfileEdit(DataSet& DSUSERSYS, const char* field, bool upperCase) {
+    auto* edit = named<QLineEdit>(field);
+    edit->setReadOnly(true);
+    follow(DSUSERSYS, edit, [edit, field = DSUSERSYS.field(field), upperCase] {
+        edit->setText(upperCase ? field.text().toUpper() : field.text());
+        edit->setCursorPosition(0);
+    });
+    return edit;
+}
+
 TFUsuario::TFUsuario(TDME& DME, QWidget* parent, const StartProgress& say) : QDialog(parent) {
     setObjectName("FUsuario");
-    setWindowTitle(UnitConst::kMakerFolder + QString("Usuário do sistema") + " [ " +
-                   DME.Emitente_.field("NOME").text() + " ]");
+    follow(DME.Emitente_, this, [this, name = DME.Emitente_.field("NOME")] {
+        setWindowTitle(UnitConst::kMakerFolder + QString("Usuário do sistema") + " [ " + name.text() + " ]");
+    });
 
     auto* page = new QVBoxLayout(this);
     for (const auto& entries : kRows) {

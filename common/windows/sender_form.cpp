@@ -14,6 +14,9 @@
 namespace zandor {
 namespace {
 
+constexpr int kPlainPort = 25;
+constexpr int kSecurePort = 465;  // TLS from the first byte
+
 /// The label goes to that cell, and the edit to the next.
 DataEdit* addEdit(QGridLayout& grid, int row, int column, const QString& caption, const Field& field) {
     auto* edit = new DataEdit(field);
@@ -68,7 +71,13 @@ SenderForm::SenderForm(TfbDM& fbDM, QWidget* parent) : QWidget(parent) {
     password->setStyleSheet(QString("lineedit-password-character: %1").arg(int{'*'}));
     addEdit(server, 2, 0, "H&ost:", fbDM.EmailConfEMAIL_HOST);
     addEdit(server, 2, 2, "Porta:", fbDM.EmailConfEMAIL_PORT);
-    server.addWidget(new DataCheckBox(fbDM.EmailConfEMAIL_SSL, "&Servidor requer autenticação"), 3, 0, 1, -1);
+    auto* secure = new DataCheckBox(fbDM.EmailConfEMAIL_SSL, "&Servidor requer autenticação");
+    connect(secure, &QCheckBox::clicked, this, [port = fbDM.EmailConfEMAIL_PORT](bool ticked) {
+        // A port that is still the other kind's own goes along; one that the user chose stays.
+        if (port.isNull() || port.integer() == (ticked ? kPlainPort : kSecurePort))
+            port.set(ticked ? kSecurePort : kPlainPort);
+    });
+    server.addWidget(secure, 3, 0, 1, -1);
     server.setColumnStretch(1, 2);
     server.setColumnStretch(3, 1);
 

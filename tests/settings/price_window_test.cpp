@@ -11,6 +11,7 @@
 #include "common/data/engine.h"
 #include "common/data/scramble.h"
 #include "platform/desktop/qt_text.h"
+#include "platform/ini_file.h"
 #include "tests/support/grids.h"
 #include "tests/support/home.h"
 #include "tests/support/installation.h"
@@ -237,6 +238,22 @@ TEST_F(PriceSetup, TheSenderIsChangedBetweenEditAndSave) {
     EXPECT_EQ(sql(sender), saved);
 }
 
+TEST_F(PriceSetup, APortThatIsStillAKindsOwnFollowsTheAuthenticationBox) {
+    ASSERT_TRUE(start());
+    openTab(*window, "Email");
+    clickButton(*window, "Editar");
+    EXPECT_EQ(textOf(*window, "EMAIL_PORT"), "465");
+    click(*window, "EMAIL_SSL");
+    EXPECT_EQ(textOf(*window, "EMAIL_PORT"), "25");
+    click(*window, "EMAIL_SSL");
+    EXPECT_EQ(textOf(*window, "EMAIL_PORT"), "465");
+    typeInto(*window, "EMAIL_PORT", "2525");
+    click(*window, "EMAIL_SSL");
+    EXPECT_EQ(textOf(*window, "EMAIL_PORT"), "2525");
+    clickButton(*window, "Salvar");
+    EXPECT_THAT(sql("select EMAIL_PORT, EMAIL_SSL from CONFIG"), ElementsAre("2525|0"));
+}
+
 TEST_F(PriceSetup, ClosingAsksAboutWhatWasTypedAndNotSaved) {
     const auto typeAndClose = [this](const QString& price) {
         showAndActivate(*window);
@@ -265,11 +282,44 @@ TEST_F(PriceSetup, ClosingAsksAboutWhatWasTypedAndNotSaved) {
     EXPECT_THAT(sql(kFirstPrices), ElementsAre("3.5|0.5"));
 }
 
-TEST_F(PriceSetup, CadastroOpensTheProfileWindow) {
+TEST_F(PriceSetup, ShowsTheProfileOfTheInstallationAndASaveKeepsIt) {
+    const auto showsTheProfile = [this] {
+        EXPECT_EQ(textOf(*window, "FANTASIA"), "Ateliê Exemplo");
+        EXPECT_EQ(textOf(*window, "NOME"), "Bordados Exemplo Ltda");
+        EXPECT_TRUE(child<QLineEdit>(*window, "FANTASIA").isReadOnly());
+        dialogs.expect("Tarvo Sistem\\Usuário do sistema [ Bordados Exemplo Ltda ]", [](QDialog& dialog) {
+            EXPECT_EQ(textOf(dialog, "CPF_CNPJ"), "00.000.000/0001-00");
+            EXPECT_EQ(textOf(dialog, "NUMERO"), "120");
+            EXPECT_EQ(textOf(dialog, "EMAIL"), "contato@example.com");
+            clickButton(dialog, "Fechar");
+        });
+        clickButton(*window, "Cadastro");
+        awaitDialogs();
+    };
+    const std::string settings = readText(platform::installationSettings().path());
     ASSERT_TRUE(start());
-    dialogs.expect("Tarvo Sistem\\Usuário do sistema [  ]",
-                   [](QDialog& dialog) { clickButton(dialog, "Fechar"); });
-    clickButton(*window, "Cadastro");
+    showsTheProfile();
+
+    openTab(*window, "Email");
+    clickButton(*window, "Editar");
+    typeInto(*window, "EMAIL_NAME", "Ateliê");
+    clickButton(*window, "Salvar");
+    QTableView& grid = gridOn("Aspecto");
+    click(*page, "nbEdit");
+    typeIntoCell(grid, 0, 1, "2,5");
+    click(*page, "nbPost");
+    openTab(*window, "Geral");
+    showsTheProfile();
+    EXPECT_EQ(readText(platform::installationSettings().path()), settings);
+}
+
+TEST_F(PriceSetup, AProfileWithAValueMissingShowsWhatItHas) {
+    platform::installationSettings().writeText("profile", "CPF_CNPJ", "");
+    dialogs.expectMessage("deve ter um valor");
+    ASSERT_TRUE(start());
+    awaitDialogs();
+    EXPECT_EQ(textOf(*window, "FANTASIA"), "Ateliê Exemplo");
+    EXPECT_TRUE(child<QLineEdit>(*window, "FANTASIA").isReadOnly());
 }
 
 TEST_F(PriceSetup, EndsAfterItsMessageWithoutTheEngineOrTheDatabase) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "common/data/engine.h"
+#include "tests/support/home.h"
 #include "tests/support/installation.h"
 #include "tests/support/locations.h"
+#include "tests/support/user.h"
 #include "tests/support/virtual_screen.h"
 
 namespace zandor {
@@ -28,6 +31,27 @@ TEST(SettingsPrograms, BothWorkOnTheDatabaseAtTheSameTime) {
     EXPECT_TRUE(eventually([] { return sql("select EMAIL_NAME from CONFIG") == QStringList{"Lia"}; }));
     screen.pressKeys(prices, {"alt+F4"});
     EXPECT_EQ(pricesetup.awaitExit(), 0);
+}
+
+TEST(SettingsPrograms, ShowTheirErrorsInTheirOwnBox) {
+    writeFile(databaseFile(install()), "estragado");
+    User user;
+    BackgroundProcess pricesetup(builtFile("pricesetup"), {"open"});
+    user.turnTo("pricesetup");
+    user.screen().awaitWindow("^Erro$");
+    user.waitToRead("qt_msgbox_label", "Não foi possível abrir o banco de dados");
+    user.press({"Return"});
+    // The profile is the installation's, and shows without the database.
+    user.waitToRead("FANTASIA", "Ateliê Exemplo");
+    user.press({"alt+F4"});
+    EXPECT_EQ(pricesetup.awaitExit(), 0);
+
+    BackgroundProcess modelsetup(builtFile("modelsetup"));
+    user.turnTo("modelsetup");
+    user.screen().awaitWindow("^Erro$");
+    user.waitToRead("qt_msgbox_label", "Não foi possível abrir o banco de dados");
+    user.press({"Return"});
+    EXPECT_EQ(modelsetup.awaitExit(), 1);
 }
 
 TEST(SettingsPrograms, EndAfterTheirMessageWhenNothingIsInstalled) {

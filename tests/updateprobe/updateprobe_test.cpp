@@ -4,9 +4,12 @@
 
 #include <QProgressBar>
 
+#include "platform/ini_file.h"
 #include "tests/support/home.h"
+#include "tests/support/installation.h"
 #include "tests/support/locations.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/user.h"
 #include "tests/support/virtual_screen.h"
 #include "tests/support/web_server.h"
 #include "tests/support/windows.h"
@@ -94,8 +97,38 @@ TEST_F(Updateprobe, AsksAtEachActivationUntilTheViewerIsThere) {
 
     installViewer();
     leaveAndComeBack();
-    EXPECT_TRUE(eventually([&] { return text("BuidInstalada") == PROJECT_VERSION; }));
-    EXPECT_EQ(requestsFor(MakerSite::kVersionFile), 2);
+    EXPECT_TRUE(eventually([&] { return requestsFor(MakerSite::kVersionFile) == 2; }));
+    EXPECT_EQ(text("BuidInstalada"), PROJECT_VERSION);
+}
+
+TEST_F(Updateprobe, ShowsTheInstalledVersionWhateverTheServerDoes) {
+    installViewer();
+    site.answer(MakerSite::kVersionFile, {{"", 500}, {"01.09.02.00"}});
+    dialogs.expectMessage("erro HTTP 500");
+    start();
+    EXPECT_EQ(text("BuidInstalada"), PROJECT_VERSION);
+    ASSERT_TRUE(eventually([&] { return dialogs.allAnswered(); }));
+    showAndActivate(*window);
+    EXPECT_EQ(text("BuildAtual"), "");
+
+    // The server may come back; asked again, it answers.
+    leaveAndComeBack();
+    EXPECT_TRUE(eventually([&] { return text("BuildAtual") == "01.09.02.00"; }));
+    EXPECT_EQ(text("BuidInstalada"), PROJECT_VERSION);
+}
+
+TEST_F(Updateprobe, WithoutAServerSaysSoOnceAndShowsTheInstalledVersion) {
+    installViewer();
+    platform::installationSettings().writeText("server", "host", "");
+    dialogs.expectWholeMessage("Nenhum servidor está configurado em installation.ini.");
+    start();
+    EXPECT_EQ(text("BuidInstalada"), PROJECT_VERSION);
+    ASSERT_TRUE(eventually([&] { return dialogs.allAnswered(); }));
+
+    leaveAndComeBack();
+    window.reset();
+    EXPECT_EQ(onlineTests, 1);
+    EXPECT_TRUE(site.requests().empty());
 }
 
 TEST_F(Updateprobe, DoesNotAskAgainMerelyBecauseItsErrorBoxClosed) {
@@ -206,6 +239,19 @@ TEST(UpdateprobeProgram, AsksTheConfiguredServerAndEndsOnSair) {
         });
     }));
     screen.pressKeys(caption, {"Tab", "space"});
+    EXPECT_EQ(program.awaitExit(), 0);
+}
+
+TEST(UpdateprobeProgram, ShowsItsErrorInItsOwnBoxWithTheInstalledVersionBehindIt) {
+    install();
+    User user;
+    BackgroundProcess program(builtFile("updateprobe"), {"open"});
+    user.turnTo("updateprobe");
+    user.screen().awaitWindow("^Erro$");
+    user.waitToRead("qt_msgbox_label", "Nenhum servidor está configurado em installation.ini.");
+    user.press({"Return"});
+    user.waitToRead("BuidInstalada", PROJECT_VERSION);
+    user.click({"btnExit"});
     EXPECT_EQ(program.awaitExit(), 0);
 }
 

@@ -301,8 +301,8 @@ TEST_F(ViewerMail, LogsInOverTlsOnlyToAServerThatItTrusts) {
     sql("UPDATE CONFIG SET EMAIL_SSL = 1");
     EXPECT_THAT(send(), StartsWith("Erro ao enviar e=mail! "));
 
-    // Without a port in the host, the switch picks it.
-    sql("UPDATE CONFIG SET EMAIL_HOST = '127.0.0.1'");
+    // Without a port in the host or in its field, the switch picks it.
+    sql("UPDATE CONFIG SET EMAIL_HOST = '127.0.0.1', EMAIL_PORT = NULL");
     EXPECT_EQ(sendTo(server).login, MailServer::kUser);
     storeLogin("errada");
     EXPECT_THAT(send(), HasSubstr("O servidor recusou o usuário ou a senha"));
@@ -312,6 +312,31 @@ TEST_F(ViewerMail, LogsInOverTlsOnlyToAServerThatItTrusts) {
     EXPECT_EQ(server.messages().size(), 1U);
     EXPECT_EQ(impostor.messages().size(), 0U);
     EXPECT_EQ(plain.messages().size(), 1U);
+}
+
+TEST_F(ViewerMail, GoesToThePortInItsFieldWithOrWithoutALogin) {
+    CertificateAuthority authority;
+    const MailServer secure(authority.issue());
+    const MailServer plain;
+    platform::installationSettings().writeText("mail", "ca_file", authority.certificate().string());
+    storeLogin(MailServer::kPassword);
+    open(plain);
+    const auto sendThrough = [this](const MailServer& server, int port) {
+        sql(server.asSenderRow());
+        sql(QString("UPDATE CONFIG SET EMAIL_HOST = '127.0.0.1', EMAIL_PORT = %1").arg(port));
+        return sendTo(server).login;
+    };
+    EXPECT_EQ(sendThrough(plain, plain.port()), "");
+    EXPECT_EQ(sendThrough(secure, secure.port()), MailServer::kUser);
+
+    // A port in the host holds over the field.
+    sql(plain.asSenderRow());
+    sql("UPDATE CONFIG SET EMAIL_PORT = 1");
+    EXPECT_EQ(send(), kSent);
+    EXPECT_EQ(plain.messages().size(), 2U);
+
+    sql("UPDATE CONFIG SET EMAIL_HOST = '127.0.0.1', EMAIL_PORT = 70000");
+    EXPECT_EQ(send(), "Erro ao enviar e=mail! Porta do servidor de e-mail inválida: 70000");
 }
 
 TEST_F(ViewerMail, TellsEachFailureInTheStatusBarAndIsReadyAgain) {

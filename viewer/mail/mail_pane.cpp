@@ -34,8 +34,10 @@ constexpr char kCancelledCaption[] = "Enviar cancelado";
 
 SmtpAccount accountOf(const TfbDM& fbDM, const Surroundings& surroundings) {
     const bool secure = fbDM.EmailConfEMAIL_SSL.integer() == 1;
+    // The field "Porta" holds, with or without a login; left empty, each kind of server has its own.
+    const int port = fbDM.EmailConfEMAIL_PORT.integer();
     return {.host = fbDM.EmailConfEMAIL_HOST.text(),
-            .port = secure ? surroundings.secureMailPort : surroundings.plainMailPort,
+            .port = port > 0 ? port : (secure ? surroundings.secureMailPort : surroundings.plainMailPort),
             .secure = secure,
             .userName = fbDM.EmailConfEMAIL_USERNAME.text(),
             .password = DecodeText(fbDM.EmailConfEMAIL_PASSWORD.text()),

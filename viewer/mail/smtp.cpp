@@ -10,6 +10,8 @@
 namespace zandor {
 namespace {
 
+constexpr int kHighestPort = 65535;
+
 std::string urlOf(const SmtpAccount& account) {
     const QString host = account.host.trimmed();
     if (host.isEmpty())
@@ -20,6 +22,8 @@ std::string urlOf(const SmtpAccount& account) {
     url.setAuthority(host, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || host.contains('@'))
         throw MailError("Servidor de e-mail inválido: " + host.toStdString());
+    if (url.port() < 0 && account.port > kHighestPort)
+        throw MailError("Porta do servidor de e-mail inválida: " + std::to_string(account.port));
     url.setPort(url.port(account.port));
     return url.toEncoded().toStdString();
 }

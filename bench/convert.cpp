@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "bench/support.h"
 #include "stitchdisc/convert/conversion.h"
@@ -50,10 +52,8 @@ Path designWith(const Path& folder, int stitches) {
 void convert(const Path& source, const std::string& extension) {
     const Path destination = source.parent_path() / ("out." + extension);
     const int code = stitchdisc::ConvertDesign(source, destination, {}).code;
-    if (code != 0) {
-        std::fprintf(stderr, "%s to %s: result %d\n", source.c_str(), extension.c_str(), code);
-        std::exit(EXIT_FAILURE);
-    }
+    if (code != 0)
+        throw std::runtime_error(source.string() + " to " + extension + ": result " + std::to_string(code));
 }
 
 /// How far the process grows, at its peak, while it converts the design into formats of each kind.
@@ -66,33 +66,43 @@ double peakGrowthMegabytes(const Path& source) {
     return bench::peakMegabytes() - before;
 }
 
+void reportSpeed(bench::Report& report) {
+    const MemoryFolder memory;
+    const Path million = designWith(memory.path(), 1'000'000);
+    const struct {
+        std::string extension;
+        int limit;
+    } destinations[] = {{"EXP", 20}, {"JEF", 20}, {"PES", 40}};
+    std::vector<std::function<void()>> conversions;
+    for (const auto& destination : destinations)
+        conversions.emplace_back([&million, &destination] { convert(million, destination.extension); });
+    const std::vector<bench::Paired> figures = bench::pairedWithYardstick(conversions, [&million] {
+        bench::runBareLoop({&million, 1});
+    });
+    for (std::size_t i = 0; i < std::size(destinations); ++i)
+        report.ratio(
+            "ConvertDesign: 1,000,000 stitches from DST to " + destinations[i].extension + " / bare loop",
+            figures[i].seconds, figures[i].yardstickSeconds, destinations[i].limit);
+}
+
+void reportMemory(bench::Report& report) {
+    const double small = peakGrowthMegabytes(designWith(test::home(), 50'000));
+    const double large = peakGrowthMegabytes(designWith(test::home(), 5'000'000));
+    report.amount("ConvertDesign: peak memory at 5,000,000 stitches over 50,000", large - small, 2, "MB");
+}
+
 }  // namespace
 
 int main() {
     const test::FreshHome home;
     bench::Report report;
-
-    {
-        const MemoryFolder memory;
-        const Path million = designWith(memory.path(), 1'000'000);
-        const struct {
-            std::string extension;
-            int limit;
-        } destinations[] = {{"EXP", 20}, {"JEF", 20}, {"PES", 40}};
-        std::vector<std::function<void()>> conversions;
-        for (const auto& destination : destinations)
-            conversions.emplace_back([&million, &destination] { convert(million, destination.extension); });
-        const std::vector<bench::Paired> figures = bench::pairedWithYardstick(conversions, [&million] {
-            bench::runBareLoop({&million, 1});
-        });
-        for (std::size_t i = 0; i < std::size(destinations); ++i)
-            report.ratio(
-                "ConvertDesign: 1,000,000 stitches from DST to " + destinations[i].extension + " / bare loop",
-                figures[i].seconds, figures[i].yardstickSeconds, destinations[i].limit);
+    // Caught, so that the folders go with their files: the one in memory would hold them until a restart.
+    try {
+        reportSpeed(report);
+        reportMemory(report);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
     }
-
-    const double small = peakGrowthMegabytes(designWith(test::home(), 50'000));
-    const double large = peakGrowthMegabytes(designWith(test::home(), 5'000'000));
-    report.amount("ConvertDesign: peak memory at 5,000,000 stitches over 50,000", large - small, 2, "MB");
     return report.exitCode();
 }

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "bench/support.h"
 #include "stitchdisc/convert/conversion.h"
@@ -15,17 +18,42 @@ using namespace zandor;
 
 namespace {
 
-Path designWith(int stitches) {
+/// The folder of the timed conversions, and of the converter's working file, in memory. Saving flushes
+/// the design to the medium, and a disk takes from a fraction of a millisecond to tens of them for that,
+/// after all else that the machine is writing: it would be the larger part of the figure, and the noisier.
+class MemoryFolder {
+public:
+    MemoryFolder() {
+        if (const char* value = std::getenv("TMPDIR"))
+            oldTemporary_ = value;
+        setenv("TMPDIR", folder_.path().c_str(), 1);
+    }
+    MemoryFolder(const MemoryFolder&) = delete;
+    MemoryFolder& operator=(const MemoryFolder&) = delete;
+    ~MemoryFolder() {
+        if (oldTemporary_)
+            setenv("TMPDIR", oldTemporary_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+    const Path& path() const { return folder_.path(); }
+
+private:
+    platform::TemporaryFolder folder_{"/dev/shm"};  // the memory file system of every Linux
+    std::optional<std::string> oldTemporary_;
+};
+
+Path designWith(const Path& folder, int stitches) {
     const test::DesignShape shape{.stitches = stitches, .blocks = 8, .width = 1200, .height = 1600};
-    return test::writeFile(std::to_string(stitches) + ".dst", test::designOf(shape).dst());
+    return test::writeFile(folder / (std::to_string(stitches) + ".dst"), test::designOf(shape).dst());
 }
 
 void convert(const Path& source, const std::string& extension) {
-    const int code = stitchdisc::ConvertDesign(source, test::home() / ("out." + extension), {}).code;
-    if (code != 0) {
-        std::fprintf(stderr, "%s to %s: result %d\n", source.c_str(), extension.c_str(), code);
-        std::exit(EXIT_FAILURE);
-    }
+    const Path destination = source.parent_path() / ("out." + extension);
+    const int code = stitchdisc::ConvertDesign(source, destination, {}).code;
+    if (code != 0)
+        throw std::runtime_error(source.string() + " to " + extension + ": result " + std::to_string(code));
 }
 
 /// How far the process grows, at its peak, while it converts the design into formats of each kind.
@@ -38,22 +66,43 @@ double peakGrowthMegabytes(const Path& source) {
     return bench::peakMegabytes() - before;
 }
 
+void reportSpeed(bench::Report& report) {
+    const MemoryFolder memory;
+    const Path million = designWith(memory.path(), 1'000'000);
+    const struct {
+        std::string extension;
+        int limit;
+    } destinations[] = {{"EXP", 20}, {"JEF", 20}, {"PES", 40}};
+    std::vector<std::function<void()>> conversions;
+    for (const auto& destination : destinations)
+        conversions.emplace_back([&million, &destination] { convert(million, destination.extension); });
+    const std::vector<bench::Paired> figures = bench::pairedWithYardstick(conversions, [&million] {
+        bench::runBareLoop({&million, 1});
+    });
+    for (std::size_t i = 0; i < std::size(destinations); ++i)
+        report.ratio(
+            "ConvertDesign: 1,000,000 stitches from DST to " + destinations[i].extension + " / bare loop",
+            figures[i].seconds, figures[i].yardstickSeconds, destinations[i].limit);
+}
+
+void reportMemory(bench::Report& report) {
+    const double small = peakGrowthMegabytes(designWith(test::home(), 50'000));
+    const double large = peakGrowthMegabytes(designWith(test::home(), 5'000'000));
+    report.amount("ConvertDesign: peak memory at 5,000,000 stitches over 50,000", large - small, 2, "MB");
+}
+
 }  // namespace
 
 int main() {
     const test::FreshHome home;
     bench::Report report;
-
-    const Path million = designWith(1'000'000);
-    const double bareLoop = bench::bareLoopSeconds({&million, 1});
-    for (const auto& [extension, limit] : {std::pair{"EXP", 20}, {"JEF", 20}, {"PES", 40}}) {
-        const std::string name = extension;
-        report.ratio("ConvertDesign: 1,000,000 stitches from DST to " + name + " / bare loop",
-                     bench::secondsOf([&] { convert(million, name); }), bareLoop, limit);
+    // Caught, so that the folders go with their files: the one in memory would hold them until a restart.
+    try {
+        reportSpeed(report);
+        reportMemory(report);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
     }
-
-    const double small = peakGrowthMegabytes(designWith(50'000));
-    const double large = peakGrowthMegabytes(designWith(5'000'000));
-    report.amount("ConvertDesign: peak memory at 5,000,000 stitches over 50,000", large - small, 2, "MB");
     return report.exitCode();
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -11,6 +12,8 @@
 
 namespace zandor::bench {
 namespace {
+
+constexpr int kYardstickRuns = 3;
 
 class ShortestRun : public benchmark::BenchmarkReporter {
 public:
@@ -42,20 +45,63 @@ double secondsOf(const std::function<void()>& work, int rounds, const std::funct
     return shortest.seconds;
 }
 
-double bareLoopSeconds(std::span<const Path> files) {
-    return secondsOf([files] {
-        for (const Path& file : files) {
-            const Bytes bytes = platform::readFile(file);
-            int x = 0;
-            int y = 0;
-            for (std::size_t at = codecs::kDstHeaderSize; at + 3 <= bytes.size(); at += 3) {
-                const auto [dx, dy] = codecs::DecodeDstRecord(bytes[at], bytes[at + 1], bytes[at + 2]);
-                x += dx;
-                y += dy;
-            }
-            benchmark::DoNotOptimize(x + y);
+void runBareLoop(std::span<const Path> files) {
+    for (const Path& file : files) {
+        const Bytes bytes = platform::readFile(file);
+        int x = 0;
+        int y = 0;
+        for (std::size_t at = codecs::kDstHeaderSize; at + 3 <= bytes.size(); at += 3) {
+            const auto [dx, dy] = codecs::DecodeDstRecord(bytes[at], bytes[at + 1], bytes[at + 2]);
+            x += dx;
+            y += dy;
         }
-    });
+        benchmark::DoNotOptimize(x + y);
+    }
+}
+
+double bareLoopSeconds(std::span<const Path> files) {
+    return secondsOf([files] { runBareLoop(files); });
+}
+
+std::vector<Paired> pairedWithYardstick(std::span<const std::function<void()>> works,
+                                        const std::function<void()>& yardstick, int rounds) {
+    const auto timed = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // A short yardstick is easily caught by an interruption, and its first run after the work by caches
+    // that the work has filled with its own data.
+    const auto yardstickSeconds = [&] {
+        double shortest = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < kYardstickRuns; ++run)
+            shortest = std::min(shortest, timed(yardstick));
+        return shortest;
+    };
+
+    // A round that is not counted, for the first touch of code, data and files.
+    for (const auto& work : works)
+        work();
+    std::vector<std::vector<Paired>> kept(works.size());
+    double before = yardstickSeconds();
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t piece = 0; piece < works.size(); ++piece) {
+            const double seconds = timed(works[piece]);
+            const double after = yardstickSeconds();
+            kept[piece].push_back({seconds, (before + after) / 2});
+            before = after;
+        }
+    }
+
+    std::vector<Paired> figures;
+    for (std::vector<Paired>& pairs : kept) {
+        const auto middle = pairs.begin() + std::ssize(pairs) / 2;
+        std::nth_element(pairs.begin(), middle, pairs.end(), [](const Paired& a, const Paired& b) {
+            return a.seconds / a.yardstickSeconds < b.seconds / b.yardstickSeconds;
+        });
+        figures.push_back(*middle);
+    }
+    return figures;
 }
 
 double peakMegabytes() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -14,7 +15,21 @@ double secondsOf(const std::function<void()>& work, int rounds = 9,
                  const std::function<void()>& prepare = {});
 
 /// The common yardstick: one thread reads these ".dst" files and sums their moves through lookup tables.
+void runBareLoop(std::span<const Path> files);
+/// Its shortest time, as secondsOf() finds it.
 double bareLoopSeconds(std::span<const Path> files);
+
+/// One piece of work against the yardstick, in the round where their ratio was the median.
+struct Paired {
+    double seconds = 0;
+    double yardstickSeconds = 0;
+};
+
+/// Times each piece of work between runs of the yardstick, round after round, so that both meet the machine
+/// in the same state, whatever other processes and changes of the clock's speed make of it. Answers one
+/// figure a piece of work.
+std::vector<Paired> pairedWithYardstick(std::span<const std::function<void()>> works,
+                                        const std::function<void()>& yardstick, int rounds = 15);
 
 /// The most memory that this process has held so far.
 double peakMegabytes();

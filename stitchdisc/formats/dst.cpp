@@ -12,6 +12,7 @@ using codecs::DstKind;
 
 constexpr std::size_t kRecordSize = 3;
 constexpr std::size_t kJumpsThatTrim = 5;
+constexpr std::uint8_t kRecordBits = 0x03;
 
 MoveState stateOf(std::uint8_t third) {
     constexpr MoveState kByTopBits[] = {MoveState::Stitch, MoveState::Special, MoveState::Jump,
@@ -30,6 +31,9 @@ public:
         const auto [first, second, third] = *record;
         if (third == codecs::kDstEndRecord[2])
             return ReadResult::End;
+        // Every record has these bits. Some programs open a TAP file with records that lack them.
+        if ((third & kRecordBits) != kRecordBits)
+            return ReadResult::Skipped;
 
         const auto [dx, dy] = codecs::DecodeDstRecord(first, second, third);
         move.dx = dx;

@@ -1,5 +1,10 @@
 // Pfaff KSM: |dy|, |dx| and a control byte. Jumping is a mode that function codes turn on and off.
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "stitchdisc/formats/format_table.h"
 #include "stitchdisc/formats/pass.h"
 #include "stitchdisc/formats/three_byte.h"
@@ -11,6 +16,7 @@ enum Function : std::uint8_t {
     kPlain = 0x00,
     kStart = 0x07,
     kEnd = 0x08,
+    kAfterNeedleSelect = 0x09,
     kFirstNeedle = 0x0B,
     kLastLowNeedle = 0x12,
     kTrim = 0x13,
@@ -32,27 +38,42 @@ public:
     using ThreeByteDecoder::ThreeByteDecoder;
 
     ReadResult read(StitchMove& move) override {
+        if (second_) {
+            move = *std::exchange(second_, std::nullopt);
+            hasSewn_ |= move.state == MoveState::Stitch;
+            return ReadResult::Move;
+        }
+        if (ended_)
+            return ReadResult::End;
         const auto* record = in_.take<3>();
         if (!record)
             return ReadResult::EndOfFile;
         const auto [y, x, control] = *record;
-        if (control == (0x80 | kEnd))
-            return ReadResult::End;
-
         kZskSigns.decode(control, x & kMagnitudeBits, y & kMagnitudeBits, move);
         const int function = control & kFunctionBits;
+        // An end code that moves makes the last stitch.
+        if (function == kEnd) {
+            ended_ = true;
+            return move.moves() ? ReadResult::Move : ReadResult::End;
+        }
+
         // The needle or colour that a file names before its first stitch is the one to start with.
         if (function == kColourChange && !hasSewn_)
             takeAsStartColour(move);
         else if (function == kColourChange && endsUnsewn())  // as some programs close a design
             move.state = MoveState::Jump;
+        else if (selectsNeedle(function) && hasSewn_ && sewsBeforeChange(move))
+            changeNext(move);
         else if (function == kColourChange || (selectsNeedle(function) && hasSewn_))
             move.makeColourChange();
+        else if (function == kSewingStarts && mode_ == Mode::Travelling && move.moves())
+            landBefore(move);
         else if (!sews(function, move))
             move.state = MoveState::Jump;
         hasSewn_ |= move.state == MoveState::Stitch;
         mode_ = modeAfter(function, move);
         startsSewing_ = function == kSewingStarts && !move.moves() && move.state != MoveState::Stitch;
+        plainStitch_ = function == kPlain && move.state == MoveState::Stitch && move.moves();
         return ReadResult::Move;
     }
 
@@ -70,6 +91,33 @@ private:
                 return false;
         }
         return ahead.size() < 3 * kMostFunctions;
+    }
+
+    /// The program that follows each needle select with a function record of its own (00 00 89) gives
+    /// the select the block's last stitch when it moves, and after a plain stitch one more needle-down in
+    /// the same place. Its travel then ends at the code that puts the needle down.
+    bool sewsBeforeChange(const StitchMove& move) {
+        if (mode_ != Mode::Sewing)
+            return false;
+        if (move.moves())
+            return true;
+        constexpr std::array<std::uint8_t, 3> kAfterSelect = {0x00, 0x00, 0x80 | kAfterNeedleSelect};
+        return plainStitch_ && std::ranges::equal(in_.peek(3), kAfterSelect);
+    }
+
+    /// The stitch comes first, and the colour changes where it ends.
+    void changeNext(StitchMove& move) {
+        second_.emplace().makeColourChange();
+        move.state = MoveState::Stitch;
+    }
+
+    /// Where a needle's travel ends with a code that moves, the needle goes down where it lands and then
+    /// sews the move.
+    void landBefore(StitchMove& move) {
+        second_ = move;
+        second_->state = MoveState::Stitch;
+        move.dx = 0;
+        move.dy = 0;
     }
 
     enum class Mode {
@@ -123,6 +171,11 @@ private:
 
     Mode mode_ = Mode::Sewing;
     bool hasSewn_ = false;
+    /// The record before was a plain one that sewed.
+    bool plainStitch_ = false;
+    /// What the last record means after the move it has given.
+    std::optional<StitchMove> second_;
+    bool ended_ = false;
     /// The record before was a kSewingStarts of no length where the needle was down already.
     bool startsSewing_ = false;
 };

@@ -81,6 +81,12 @@ struct StitchMove {
     }
 };
 
+/// A function record of no length with which a program cuts the thread. It puts no needle down.
+inline void takeAsTrim(StitchMove& move) {
+    move.state = MoveState::Trim;
+    move.mark = Mark::Trim;
+}
+
 /// A position. Unlike a move's, its y points down.
 struct Point {
     int x = 0;

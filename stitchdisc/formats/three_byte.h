@@ -42,12 +42,6 @@ inline constexpr SignBits kZskSigns = {.left = 0x40, .down = 0x20};
 inline constexpr std::uint8_t kMagnitudeBits = 0x7F;
 inline constexpr std::uint8_t kFunctionBits = 0x1F;
 
-/// A function record of no length with which a program cuts the thread. It puts no needle down.
-inline void takeAsTrim(StitchMove& move) {
-    move.state = MoveState::Trim;
-    move.mark = Mark::Trim;
-}
-
 class ThreeByteDecoder : public Decoder {
 public:
     ThreeByteDecoder(const Source& source, Frame frame);

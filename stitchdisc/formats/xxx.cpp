@@ -25,12 +25,18 @@ constexpr std::uint8_t kEscape = 0x7F;
 
 enum Escape : std::uint8_t {
     kJump = 0x01,
+    kTrim = 0x03,
     kNextColour = 0x08,
     kFirstNeedle = 0x09,
     kLastNeedle = 0x17,
     kTrailer = 0x18,
+    kOtherNextColour = 0x1A,
     kEnd = 0x7F,
 };
+
+constexpr bool changesColour(std::uint8_t code) {
+    return (code >= kNextColour && code <= kLastNeedle) || code == kOtherNextColour;
+}
 
 class XxxDecoder final : public Decoder {
 public:
@@ -52,15 +58,21 @@ public:
                 return ReadResult::End;
             }
 
+            // Every function record carries a move of its own.
             in_.skip(2);
             if (code == kJump) {
                 move.state = MoveState::Jump;
                 return readPair(move);
             }
-            if (code >= kNextColour && code <= kLastNeedle) {
-                xxxColourNumbers_.push_back(code == kNextColour ? xxxColourNumbers_.back() + 1
-                                                                : code - kFirstNeedle);
+            if (code == kTrim)
+                return readTrim(move);
+            if (changesColour(code)) {
+                xxxColourNumbers_.push_back(code >= kFirstNeedle && code <= kLastNeedle
+                                                ? code - kFirstNeedle
+                                                : xxxColourNumbers_.back() + 1);
                 move.makeColourChange();
+            } else {
+                in_.skip(2);  // a function that means nothing here
             }
         }
         return ReadResult::EndOfFile;
@@ -86,6 +98,18 @@ private:
         move.dx = static_cast<std::int8_t>((*pair)[0]);
         move.dy = static_cast<std::int8_t>((*pair)[1]);
         return ReadResult::Move;
+    }
+
+    /// The thread is cut, and the needle goes the way without coming down.
+    ReadResult readTrim(StitchMove& move) {
+        const ReadResult result = readPair(move);
+        if (move.moves()) {
+            move.state = MoveState::Jump;
+            move.mark = Mark::Trim;
+        } else {
+            takeAsTrim(move);
+        }
+        return result;
     }
 
     ReadResult readLongMove(StitchMove& move) {

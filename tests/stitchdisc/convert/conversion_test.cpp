@@ -192,15 +192,36 @@ TEST(Convert, WritesEachFormatsRecords) {
 
 TEST(Convert, ReadsWhatOtherProgramsWrite) {
     const ImportedFile cases[] = {
+        // The needle goes down where the travel ends and sews the code's move; a needle select that moves
+        // sews the block's last stitch before the change.
         {"a.ksm",
          512,
          "0 0 87  0 0 8B  0 5 80  0 1 99  0 2 9D  0 1 99",
-         {{1, 0, 0}, {1, 0, 0}, {1, 5, 0}, {0, 6, 0}, {2, 8, 0}, {0, 9, 0}}},
+         {{1, 0, 0}, {1, 0, 0}, {1, 5, 0}, {0, 5, 0}, {0, 6, 0}, {0, 8, 0}, {2, 8, 0}, {0, 8, 0}, {0, 9, 0}}},
         {"a.dsz",
          512,
          "0 1 80  0 0 8F  0 1 80  0 0 93  0 0 83",
          {{0, 1, 0}, {2, 1, 0}, {0, 2, 0}, {2, 2, 0}}},
         {"a.xxx", 256, "7F 01 05 00  7F 17 0 0  7D 10 00 F0 FF", {{1, 5, 0}, {2, 5, 0}, {0, 21, 16}}},
+        // Records without the two low bits that every record has are padding, not stitches at the origin.
+        {"a.tap",
+         0,
+         "00 00 00  00 00 00  00 00 83  01 00 03  00 00 03  00 00 F3",
+         {{1, 0, 0}, {0, 1, 0}, {0, 1, 0}}},
+        // Every function record has a move: a trim's goes without a needle-down, and 1A changes the colour.
+        {"c.xxx",
+         256,
+         "0A 00  14 00  7F 03 00 00  7F 08 00 00  46 00  7F 1A 00 00  7F 03 05 00  05 00  7F 03 00 00  7F 7F",
+         {{0, 10, 0},
+          {0, 30, 0},
+          {20, 30, 0},
+          {2, 30, 0},
+          {0, 100, 0},
+          {2, 100, 0},
+          {31, 9, 0},
+          {1, 105, 0},
+          {0, 110, 0},
+          {20, 110, 0}}},
         // Some end the stitches with the trailer's code, and have no end code after it.
         {"b.xxx", 256, "05 00  7F 18 0 0  0 0 0 0  0 0 0 0", {{0, 5, 0}}},
         {"a.exp", 0, "80 80 05 05 03 04  80 01 80 04 01 00", {{0, 3, -4}, {2, 3, -4}, {1, 4, -4}}},
@@ -255,6 +276,23 @@ TEST(Convert, PutsEachKsmNeedleDownWhereTheSameProgramsDstHasIt) {
          512,
          "0 0 87  0 0 8B  0 0 89  0 50 80  0 50 8A  0 0 99  0 64 97  0 64 98  0 0 88",
          {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 80, 0}, {1, 160, 0}, {0, 160, 0}, {1, 260, 0}, {0, 360, 0}}},
+        // That one again: a code that ends the travel and moves puts the needle down where it lands and
+        // sews the move; a needle select that moves is the last stitch, and one of no length after a plain
+        // stitch sews once more in place, but not after the code that ends the jumps; an end code that
+        // moves is the last stitch.
+        {"c.ksm",
+         512,
+         "0 0 87  0 0 8B  0 32 80  0 64 99  0 0A 80  0 0A 8C  0 0 89  0 14 80  0 0 99  0 0A 80  0 0 90  "
+         "0 0 89  0 0A 8A  0 05 99  0 05 80  0 14 97  0 0A 98  0 0 8D  0 0 89  0 0A 8A  0 0 99  0 14 88",
+         {{1, 0, 0},   {1, 0, 0},   {1, 50, 0},  {0, 50, 0},  {0, 150, 0}, {0, 160, 0}, {0, 170, 0},
+          {2, 170, 0}, {1, 170, 0}, {1, 190, 0}, {0, 190, 0}, {0, 200, 0}, {0, 200, 0}, {2, 200, 0},
+          {1, 200, 0}, {1, 210, 0}, {0, 210, 0}, {0, 215, 0}, {0, 220, 0}, {1, 240, 0}, {0, 250, 0},
+          {2, 250, 0}, {1, 250, 0}, {1, 260, 0}, {0, 260, 0}, {0, 280, 0}}},
+        // The first program's select of no length after a plain stitch only changes the colour.
+        {"d.ksm",
+         512,
+         "0 0 87  0 0 8B  0 0 80  0 0A 80  0 0 8C  0 14 80  0 0 80  0 0A 80  0 0 88",
+         {{1, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 10, 0}, {2, 10, 0}, {1, 30, 0}, {0, 30, 0}, {0, 40, 0}}},
     };
     for (const auto& [name, header, bytes, records] : cases) {
         Bytes file(header);

@@ -43,6 +43,10 @@ public:
     explicit XxxDecoder(const Source& source) : Decoder(source) { in_.seek(kHeaderSize); }
 
     ReadResult read(StitchMove& move) override {
+        if (std::exchange(trimsNext_, false)) {
+            takeAsTrim(move);
+            return ReadResult::Move;
+        }
         for (ByteView pair = in_.peek(2); pair.size() == 2; pair = in_.peek(2)) {
             const auto [first, code] = std::pair(pair[0], pair[1]);
             // A colour change takes the next record for its move, unless that says something itself.
@@ -100,15 +104,13 @@ private:
         return ReadResult::Move;
     }
 
-    /// The thread is cut, and the needle goes the way without coming down.
+    /// One program sews a stitch and cuts the thread in place; another gives the cut the stitch's move.
     ReadResult readTrim(StitchMove& move) {
         const ReadResult result = readPair(move);
-        if (move.moves()) {
-            move.state = MoveState::Jump;
-            move.mark = Mark::Trim;
-        } else {
+        if (move.moves())
+            trimsNext_ = true;
+        else
             takeAsTrim(move);
-        }
         return result;
     }
 
@@ -125,6 +127,7 @@ private:
 
     std::vector<int> xxxColourNumbers_ = {0};  // each colour's entry in the trailer
     std::uint64_t endCode_ = 0;
+    bool trimsNext_ = false;
 };
 
 class XxxEncoder final : public Encoder {

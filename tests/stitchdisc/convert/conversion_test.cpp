@@ -208,7 +208,8 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
          0,
          "00 00 00  00 00 00  00 00 83  01 00 03  00 00 03  00 00 F3",
          {{1, 0, 0}, {0, 1, 0}, {0, 1, 0}}},
-        // Every function record has a move: a trim's goes without a needle-down, and 1A changes the colour.
+        // Every function record has a move: a trim's is the last stitch before the cut, and 1A changes the
+        // colour.
         {"c.xxx",
          256,
          "0A 00  14 00  7F 03 00 00  7F 08 00 00  46 00  7F 1A 00 00  7F 03 05 00  05 00  7F 03 00 00  7F 7F",
@@ -218,8 +219,8 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
           {2, 30, 0},
           {0, 100, 0},
           {2, 100, 0},
-          {31, 9, 0},
-          {1, 105, 0},
+          {0, 105, 0},
+          {20, 105, 0},
           {0, 110, 0},
           {20, 110, 0}}},
         // Some end the stitches with the trailer's code, and have no end code after it.

@@ -190,11 +190,33 @@ TEST(Shv, WritesEveryPart) {
     EXPECT_EQ(Bytes(file.begin() + 86, file.end()),
               hex("04 72 6F 73 61 "
                   "03 02 01 01 01 01  30 30 33 "
-                  "02  C4 28 00 30 00 00  00 0A 00 02 FF F6 FF F6  00 00 00 14 "
+                  "02  C4 28 00 30 00 00  00 0A 00 02 FF F6 FF F6  00 00 00 10 "
                   "00 00 00 0B 21 00 00 00 00 00 00 00 00 00 "
-                  "00 00 00 09 0B 00 00 00 00 00 00 0A 00 00 "
-                  "80 01 FF F6 FF FB 80 02  00 00  14 FB  80 03  80 01 00 00 00 0A 80 02 "
-                  "80 01 00 00 FF F6 80 02  00 0C  80 01 00 00 00 00 80 02"));
+                  "00 00 00 05 0B 00 00 00 00 00 00 0A FF F6 "
+                  "80 01 FF F6 FF FB 80 02  00 00  14 FB  80 03  80 01 00 00 00 00 80 02 "
+                  "00 0C  80 01 00 00 00 00 80 02"));
+}
+
+TEST(Shv, ChangesColourRightAfterTheBlocksLastStitch) {
+    // As a DST file has it: the change where the needle last went down, and the jump to the next block
+    // after it. Each block before the last ends away from y = 0; a jump that a design has before its
+    // change stays there.
+    const Design designs[] = {
+        {{{Jump, 300, 90},
+          {Stitch, 99, 5},
+          {ColourChange},
+          {Jump, -300, 40},
+          {Stitch},
+          {Stitch, 20, 5},
+          {ColourChange},
+          {Jump, 10, -500},
+          {Stitch},
+          {Stitch, 1, 1}}},
+        {{{Stitch, 30, -20}, {ColourChange}, {Stitch, 5, 5}}},
+        {{{Stitch, 7, 7}, {Jump, 200, 3}, {ColourChange}, {Stitch, 1, 2}, {ColourChange}, {Stitch, 3, 4}}},
+    };
+    for (const Design& design : designs)
+        EXPECT_EQ(decodeShv(encodeShv(design, "rosa")).steps, design.steps) << "design " << &design - designs;
 }
 
 TEST(Shv, ShrinksThePreviewAndCutsTheName) {

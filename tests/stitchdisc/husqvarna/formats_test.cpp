@@ -112,10 +112,11 @@ TEST(HusCompression, CodesAreCompleteAndAtMostSixteenBits) {
     }
 }
 
-/// Four records, and the colours 3 and 200.
-Bytes husFile(const std::string& attributes, const std::string& signature = "5B AF C8 00") {
+/// Four records, and the colours 3 and `second`.
+Bytes husFile(const std::string& attributes, const std::string& signature = "5B AF C8 00",
+              const std::string& second = "C8 00") {
     Bytes file = hex(signature + " 04 00 00 00 02 00 00 00 00 00 00 00 00 00 00 00 2E 00 00 00 41 00 00 00" +
-                     " 54 00 00 00 00 00 00 00 00 00 00 00 00 07 03 00 C8 00");
+                     " 54 00 00 00 00 00 00 00 00 00 00 00 00 07 03 00 " + second);
     for (const std::string& stream : {attributes, std::string("05 FD 00 01"), std::string("7F 02 00 80")})
         append(file, hex("00 04" + kLiteralTables + stream + kEndBlock));
     return file;
@@ -124,7 +125,13 @@ Bytes husFile(const std::string& attributes, const std::string& signature = "5B 
 TEST(Hus, ReadsRecordsAndColours) {
     const Design design = decodeHus(husFile("81 80 88 90"));
     EXPECT_EQ(design.steps, (Steps{{Jump, 5, 127}, {Stitch, -3, 2}, {Trim}}));
-    EXPECT_EQ(design.colours, hex("03 00"));
+    EXPECT_EQ(design.colours, hex("03 14"));
+
+    // An index that the machines' list lacks is light yellow.
+    const std::pair<const char*, std::uint8_t> indexes[] = {
+        {"00 00", 0}, {"1C 00", 28}, {"1D 00", 20}, {"FF 00", 20}, {"00 01", 20}};
+    for (const auto& [field, index] : indexes)
+        EXPECT_EQ(decodeHus(husFile("81 80 88 90", "5B AF C8 00", field)).colours[1], index) << field;
 
     // The other signature, a colour change that moves, and no end record.
     EXPECT_EQ(decodeHus(husFile("80 84 80 80", "5D FC C8 00")).steps,

@@ -110,28 +110,31 @@ private:
     }
 
     void packHusqvarna() {
-        const Transcoded dst = transcodeIntoTemporary("$TEMP.DST", FormatCode::Dst);
+        // The design's threads go along on every road, whether or not it passes through the
+        // interchange format.
+        const Transcoded dst = transcodeIntoTemporary("$TEMP.DST", FormatCode::Dst, !colours_);
         const Format& goal = *job_.destination.format;
         const Path packed = temporary(Path(names_.design).stem().native() + std::string(goal.extension));
         convertHusqvarna(current_.path, packed,
-                         {.indexes = husqvarnaIndexes_, .colours = colours_.value_or(dst.sourceColourTable)});
+                         {.indexes = husqvarnaIndexes_, .colours = colours_.value_or(dst.sourceThreads)});
 
         platform::AtomicFile file(job_.destination.path);
         file.write(platform::readFile(packed));
         commitTogether(file, job_.destination.sideFilesBeside, dst.sideFile);
     }
 
-    Transcoded transcodeIntoTemporary(const Path& name, FormatCode code) {
+    Transcoded transcodeIntoTemporary(const Path& name, FormatCode code, bool wantsSourceThreads = false) {
         const Path path = temporary(name);
         platform::AtomicFile file(path);
-        Transcoded done =
-            transcodeTo(*findFormat(code), std::bind_front(&platform::AtomicFile::writeAt, &file));
+        Transcoded done = transcodeTo(
+            *findFormat(code), std::bind_front(&platform::AtomicFile::writeAt, &file), wantsSourceThreads);
         file.commitUnflushed();
         goOnFrom(path, code);
         return done;
     }
 
-    Transcoded transcodeTo(const Format& format, ByteWriter::WriteAt writeAt) const {
+    Transcoded transcodeTo(const Format& format, ByteWriter::WriteAt writeAt,
+                           bool wantsSourceThreads = false) const {
         const platform::InputFile source(current_.path);
         ByteReader in(source.size(), std::bind_front(&platform::InputFile::readAt, &source));
         ByteWriter out(std::move(writeAt));
@@ -141,7 +144,8 @@ private:
                           .out = out,
                           .names = names_,
                           .readSideFile = std::bind_front(readSideFile, current_.sideFilesBeside),
-                          .colours = colours_},
+                          .colours = colours_,
+                          .wantsSourceThreads = wantsSourceThreads},
                          options_);
     }
 

@@ -35,10 +35,36 @@ int validStitchLength(int length) {
     return length >= 20 && length <= kLongestMove ? length : 40;
 }
 
+/// Tells whether a decoder looked for a side file and found none, while it was watching.
+class SideFileWatch {
+public:
+    explicit SideFileWatch(const Transcoding& job) : job_(job) {}
+
+    std::optional<Bytes> operator()(std::string_view extension) {
+        std::optional<Bytes> file = job_.readSideFile(extension);
+        missed_ = missed_ || (watching_ && !file);
+        return file;
+    }
+
+    /// `colours` runs while watching.
+    std::vector<Rgb> unlessMissed(const std::function<std::vector<Rgb>()>& colours) {
+        watching_ = true;
+        std::vector<Rgb> found = colours();
+        watching_ = false;
+        return missed_ ? std::vector<Rgb>() : found;
+    }
+
+private:
+    const Transcoding& job_;
+    bool watching_ = false;
+    bool missed_ = false;
+};
+
 }  // namespace
 
 Transcoded transcode(const Transcoding& job, const ConversionOptions& options) {
-    const Source source = {job.in, job.to.code, job.readSideFile};
+    SideFileWatch sideFiles(job);
+    const Source source = {job.in, job.to.code, std::ref(sideFiles)};
     std::unique_ptr<Decoder> decoder = job.from.codec->makeDecoder(source);
     const Destination destination = {
         .out = job.out,
@@ -60,7 +86,15 @@ Transcoded transcode(const Transcoding& job, const ConversionOptions& options) {
                                                  .report = [&progress, pass] { progress.report(pass); }});
     }
     job.out.flush();
-    return {encoder->sideFile(state.colourNumber), encoder->hoopSize(), destination.header.colours};
+
+    Transcoded done = {encoder->sideFile(state.colourNumber), encoder->hoopSize(),
+                       destination.header.colours};
+    // A format without colours of its own takes them from a side file, and makes up stand-ins when
+    // there is none; those are no threads that the design names.
+    if (job.wantsSourceThreads && done.sourceThreads.empty())
+        done.sourceThreads =
+            sideFiles.unlessMissed([&] { return destination.sourceColours(state.colourNumber); });
+    return done;
 }
 
 }  // namespace zandor::stitchdisc

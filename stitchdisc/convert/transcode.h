@@ -15,12 +15,17 @@ struct Transcoding {
     std::function<std::optional<Bytes>(std::string_view extension)> readSideFile;
     /// The design's threads, where the source stands in for a file that had them.
     std::optional<std::vector<Rgb>> colours;
+    /// Fills Transcoded::sourceThreads for a source without a table of red, green and blue.
+    bool wantsSourceThreads = false;
 };
 
 struct Transcoded {
     std::optional<SideFile> sideFile;
     std::string hoopSize;
-    std::vector<Rgb> sourceColourTable;  ///< empty unless the source is QEP or VST
+    /// The threads that the source names for its colours, as an interchange file would take them: the
+    /// table of a QEP or VST source, or when asked for those of any other. Empty where it names none,
+    /// as a design without colours and without a side file that has them.
+    std::vector<Rgb> sourceThreads;
 };
 
 /// Throws ConversionError, and whatever the streams throw.

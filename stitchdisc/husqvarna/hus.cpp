@@ -15,6 +15,9 @@ constexpr std::size_t kColourCountOffset = 8;
 constexpr std::size_t kStreamStartsOffset = 20;
 constexpr std::size_t kColoursOffset = 42;
 
+/// What an index stands for that the machines' list lacks: light yellow.
+constexpr std::uint8_t kUnlistedColour = 20;
+
 constexpr int kLongestMove = 127;
 constexpr std::uint8_t kEndAttribute = 0x90;
 /// In the order of Action.
@@ -56,7 +59,7 @@ std::vector<std::uint8_t> readColours(ByteView file) {
         std::min<std::size_t>(readLittleEndian<std::uint32_t>(file, kColourCountOffset), room));
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const auto index = readLittleEndian<std::uint16_t>(file, kColoursOffset + i * sizeof(std::uint16_t));
-        colours[i] = index < kColourCount ? static_cast<std::uint8_t>(index) : kBlack;
+        colours[i] = index < kColourCount ? static_cast<std::uint8_t>(index) : kUnlistedColour;
     }
     return colours;
 }

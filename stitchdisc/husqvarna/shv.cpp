@@ -108,7 +108,7 @@ private:
 /// wherever a jump lands.
 class BlockWriter {
 public:
-    explicit BlockWriter(const Design& design) : design_(design), blockCount_(design.blockCount()) {
+    explicit BlockWriter(const Design& design) : design_(design) {
         for (const Step& step : design.steps)
             splitStep(step, step.action == Action::Stitch ? kLongestStitch : kAnyLength,
                       [this](const Step& piece) { write(piece); });
@@ -149,12 +149,12 @@ private:
 
     void escape(std::uint8_t code) { append(pairs_, std::array{kEscape, code}); }
 
-    // Some other programs start reading one pair early: they take the last record's y for a stitch, and
-    // each block's last pair for the next one's first. Both do no harm when every block ends in a jump
-    // and the last one starts at y = 0.
+    // Some other programs start reading one pair early, and take each block's last pair for the next
+    // one's first. That does no harm when every block ends in a jump that goes nowhere. The change
+    // stays where the design has it: a jump before it would move the needle away from the block's
+    // last stitch before the thread is changed.
     void endBlock() {
-        const bool lastButOne = block_ + 2 == blockCount_;
-        jumpTo({wanted_.x, lastButOne ? 0 : wanted_.y});
+        jumpTo(wanted_);
 
         put<std::uint32_t>(records_, (pairs_.size() - blockOffset_) / kPairSize);
         records_.push_back(shvIndexOf(design_.colourOf(block_++)));
@@ -166,7 +166,6 @@ private:
     }
 
     const Design& design_;
-    std::size_t blockCount_;
     Bytes records_;
     Bytes pairs_;
     Position wanted_;   ///< where the design's steps have led

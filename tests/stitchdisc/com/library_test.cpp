@@ -349,6 +349,20 @@ TEST_F(Library, NamesADosDiscAfterTheFirstMachineThatHasADesignOnIt) {
     }
 }
 
+TEST_F(Library, PutsAHusDesignOnADosDiscInTheThreadsOfItsSource) {
+    mountDrive();
+    const std::string rose = test::writeFile("rosa.pes", test::designOf({.blocks = 3}).pes({5, 13, 20}));
+    ASSERT_EQ(library.WriteToDisc(rose, "A:\\ROSA.HUS", OtherDOS), 0);
+    ASSERT_EQ(ConvertDesign(rose, home() / "rosa.hus", {}).code, 0);
+    // Each colour's index in a 16-bit field, from a zero byte on: red, yellow and black.
+    const Bytes indexes = {0, 3, 0, 5, 0, 0};
+    for (const Path& written : {mount / "ROSA.HUS", home() / "rosa.hus"}) {
+        const Bytes file = platform::readFile(written);
+        ASSERT_GE(file.size(), 47U) << written;
+        EXPECT_EQ(Bytes(file.begin() + 41, file.begin() + 47), indexes) << written;
+    }
+}
+
 TEST_F(Library, ReachesDosFilesByTheirDriveLetter) {
     mountDrive();
     const std::string rose = designFile("rosa.dst", {.blocks = 2});

@@ -166,6 +166,34 @@ TEST(Convert, KeepsTheThreadsThatHusAndShvFilesNameBetweenThem) {
     EXPECT_THAT(husColours(home() / "near.hus"), ElementsAre(8, 13, 2));
 }
 
+TEST(Convert, GivesHusAndShvFilesTheSourcesThreadsOnBothRoads) {
+    const test::DesignBuilder design = test::designOf({.stitches = 30, .blocks = 3});
+    const Path plain = writeFile("plain.dst", design.dst());
+    const Path coloured = writeFile("coloured.dst", design.dst());
+    writeFile("coloured.rgb", hex("FF 00 00 00  FF FF 00 00  00 00 00 00"));
+    const struct {
+        Path source;
+        std::vector<int> hus;
+        std::vector<int> shv;
+    } cases[] = {
+        {writeFile("a.pes", design.pes({5, 13, 20})), {3, 5, 0}, {3, 5, 0}},  // red, yellow, black
+        {writeFile("a.jef", design.jef({10, 3, 2})), {3, 5, 12}, {3, 5, 12}},
+        {coloured, {3, 5, 0}, {3, 5, 0}},
+        // A design that names no threads takes the machine's in turn, so that neighbours differ.
+        {plain, {0, 1, 2}, {0, 1, 2}},
+    };
+    for (const auto& [source, hus, shv] : cases) {
+        ASSERT_EQ(ExportDesign(source, home() / "out.hus", {}).code, 0) << source;
+        EXPECT_EQ(husColours(home() / "out.hus"), hus) << source;
+        ASSERT_EQ(ExportDesign(source, home() / "out.shv", {}).code, 0) << source;
+        EXPECT_EQ(shvColours(home() / "out.shv"), shv) << source;
+        if (source != plain) {
+            ASSERT_EQ(ConvertDesign(source, home() / "through.hus", {}).code, 0) << source;
+            EXPECT_EQ(husColours(home() / "through.hus"), hus) << source;
+        }
+    }
+}
+
 TEST(Convert, WritesEachFormatsRecords) {
     const Path source = qepOf({{0, 1, -2}, {1, -4, -9}, {2, -4, -9}, {1, -2, -9}, {0, -2, -8}, {6, 0, 0}});
     const WrittenBytes cases[] = {

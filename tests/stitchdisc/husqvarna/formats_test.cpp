@@ -112,10 +112,11 @@ TEST(HusCompression, CodesAreCompleteAndAtMostSixteenBits) {
     }
 }
 
-/// Four records, and the colours 3 and 200.
-Bytes husFile(const std::string& attributes, const std::string& signature = "5B AF C8 00") {
+/// Four records, and the colours 3 and `second`.
+Bytes husFile(const std::string& attributes, const std::string& signature = "5B AF C8 00",
+              const std::string& second = "C8 00") {
     Bytes file = hex(signature + " 04 00 00 00 02 00 00 00 00 00 00 00 00 00 00 00 2E 00 00 00 41 00 00 00" +
-                     " 54 00 00 00 00 00 00 00 00 00 00 00 00 07 03 00 C8 00");
+                     " 54 00 00 00 00 00 00 00 00 00 00 00 00 07 03 00 " + second);
     for (const std::string& stream : {attributes, std::string("05 FD 00 01"), std::string("7F 02 00 80")})
         append(file, hex("00 04" + kLiteralTables + stream + kEndBlock));
     return file;
@@ -124,7 +125,13 @@ Bytes husFile(const std::string& attributes, const std::string& signature = "5B 
 TEST(Hus, ReadsRecordsAndColours) {
     const Design design = decodeHus(husFile("81 80 88 90"));
     EXPECT_EQ(design.steps, (Steps{{Jump, 5, 127}, {Stitch, -3, 2}, {Trim}}));
-    EXPECT_EQ(design.colours, hex("03 00"));
+    EXPECT_EQ(design.colours, hex("03 14"));
+
+    // An index that the machines' list lacks is light yellow.
+    const std::pair<const char*, std::uint8_t> indexes[] = {
+        {"00 00", 0}, {"1C 00", 28}, {"1D 00", 20}, {"FF 00", 20}, {"00 01", 20}};
+    for (const auto& [field, index] : indexes)
+        EXPECT_EQ(decodeHus(husFile("81 80 88 90", "5B AF C8 00", field)).colours[1], index) << field;
 
     // The other signature, a colour change that moves, and no end record.
     EXPECT_EQ(decodeHus(husFile("80 84 80 80", "5D FC C8 00")).steps,
@@ -190,11 +197,33 @@ TEST(Shv, WritesEveryPart) {
     EXPECT_EQ(Bytes(file.begin() + 86, file.end()),
               hex("04 72 6F 73 61 "
                   "03 02 01 01 01 01  30 30 33 "
-                  "02  C4 28 00 30 00 00  00 0A 00 02 FF F6 FF F6  00 00 00 14 "
+                  "02  C4 28 00 30 00 00  00 0A 00 02 FF F6 FF F6  00 00 00 10 "
                   "00 00 00 0B 21 00 00 00 00 00 00 00 00 00 "
-                  "00 00 00 09 0B 00 00 00 00 00 00 0A 00 00 "
-                  "80 01 FF F6 FF FB 80 02  00 00  14 FB  80 03  80 01 00 00 00 0A 80 02 "
-                  "80 01 00 00 FF F6 80 02  00 0C  80 01 00 00 00 00 80 02"));
+                  "00 00 00 05 0B 00 00 00 00 00 00 0A FF F6 "
+                  "80 01 FF F6 FF FB 80 02  00 00  14 FB  80 03  80 01 00 00 00 00 80 02 "
+                  "00 0C  80 01 00 00 00 00 80 02"));
+}
+
+TEST(Shv, ChangesColourRightAfterTheBlocksLastStitch) {
+    // As a DST file has it: the change where the needle last went down, and the jump to the next block
+    // after it. Each block before the last ends away from y = 0; a jump that a design has before its
+    // change stays there.
+    const Design designs[] = {
+        {{{Jump, 300, 90},
+          {Stitch, 99, 5},
+          {ColourChange},
+          {Jump, -300, 40},
+          {Stitch},
+          {Stitch, 20, 5},
+          {ColourChange},
+          {Jump, 10, -500},
+          {Stitch},
+          {Stitch, 1, 1}}},
+        {{{Stitch, 30, -20}, {ColourChange}, {Stitch, 5, 5}}},
+        {{{Stitch, 7, 7}, {Jump, 200, 3}, {ColourChange}, {Stitch, 1, 2}, {ColourChange}, {Stitch, 3, 4}}},
+    };
+    for (const Design& design : designs)
+        EXPECT_EQ(decodeShv(encodeShv(design, "rosa")).steps, design.steps) << "design " << &design - designs;
 }
 
 TEST(Shv, ShrinksThePreviewAndCutsTheName) {

@@ -13,8 +13,6 @@
 namespace zandor::bench {
 namespace {
 
-constexpr int kYardstickRuns = 3;
-
 class ShortestRun : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& /*context*/) override { return true; }
@@ -64,8 +62,10 @@ double bareLoopSeconds(std::span<const Path> files) {
 }
 
 std::vector<Paired> pairedWithYardstick(std::span<const std::function<void()>> works,
-                                        const std::function<void()>& yardstick, int rounds) {
-    const auto timed = [](const std::function<void()>& work) {
+                                        const std::function<void()>& yardstick, const Pairing& pairing) {
+    const auto timed = [&pairing](const std::function<void()>& work) {
+        if (pairing.prepare)
+            pairing.prepare();
         const auto start = std::chrono::steady_clock::now();
         work();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -74,17 +74,18 @@ std::vector<Paired> pairedWithYardstick(std::span<const std::function<void()>> w
     // that the work has filled with its own data.
     const auto yardstickSeconds = [&] {
         double shortest = std::numeric_limits<double>::infinity();
-        for (int run = 0; run < kYardstickRuns; ++run)
+        for (int run = 0; run < pairing.yardstickRuns; ++run)
             shortest = std::min(shortest, timed(yardstick));
         return shortest;
     };
 
     // A round that is not counted, for the first touch of code, data and files.
     for (const auto& work : works)
-        work();
+        timed(work);
+    timed(yardstick);
     std::vector<std::vector<Paired>> kept(works.size());
     double before = yardstickSeconds();
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < pairing.rounds; ++round) {
         for (std::size_t piece = 0; piece < works.size(); ++piece) {
             const double seconds = timed(works[piece]);
             const double after = yardstickSeconds();

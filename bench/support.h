@@ -25,11 +25,20 @@ struct Paired {
     double yardstickSeconds = 0;
 };
 
+/// How pairedWithYardstick() times.
+struct Pairing {
+    int rounds = 15;
+    /// The yardstick's time on each side of a piece of work is the shortest of this many runs.
+    int yardstickRuns = 3;
+    /// Runs, untimed, before each run of the work or the yardstick.
+    std::function<void()> prepare = {};
+};
+
 /// Times each piece of work between runs of the yardstick, round after round, so that both meet the machine
 /// in the same state, whatever other processes and changes of the clock's speed make of it. Answers one
 /// figure a piece of work.
 std::vector<Paired> pairedWithYardstick(std::span<const std::function<void()>> works,
-                                        const std::function<void()>& yardstick, int rounds = 15);
+                                        const std::function<void()>& yardstick, const Pairing& pairing = {});
 
 /// The most memory that this process has held so far.
 double peakMegabytes();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 
 #include <QCoreApplication>
@@ -16,6 +17,10 @@
 using namespace zandor;
 
 namespace {
+
+/// Rounds of starts, the viewer's and the empty window's in turn; the figure is the round of median ratio.
+/// Now and then the machine's other work slows a start by as much as the start itself takes.
+constexpr int kRounds = 21;
 
 /// Asks the X server directly, since starting a tool for each look would take longer than the start.
 class ActiveWindow {
@@ -54,22 +59,28 @@ void require(bool condition) {
         throw std::runtime_error("the window did not become usable");
 }
 
-/// Until the program's window has the focus and its event loop has answered twice, which it can only
-/// do after painting the window.
-double secondsToUsable(const Path& program) {
-    const ActiveWindow active;
-    std::optional<test::BackgroundProcess> process;
-    const auto start = [&] {
-        process.emplace(program);
-        require(test::eventually([&] { return active.exists(); }));
+/// Starts one program at a time.
+class Starts {
+public:
+    /// Until the program's window has the focus and its event loop has answered twice, which it can only
+    /// do after painting the window.
+    void untilUsable(const Path& program) {
+        process_.emplace(program);
+        require(test::eventually([this] { return active_.exists(); }));
         for (int round = 0; round < 2; ++round)
             require(platform::sendWindowMessage("TTZDV", {}));
-    };
-    return bench::secondsOf(start, 9, [&] {
-        process.reset();
-        active.forget();
-    });
-}
+    }
+
+    /// Ends the program started last, and waits for its end, which is no part of the next start.
+    void endLast() {
+        process_.reset();
+        active_.forget();
+    }
+
+private:
+    ActiveWindow active_;
+    std::optional<test::BackgroundProcess> process_;
+};
 
 }  // namespace
 
@@ -79,9 +90,19 @@ int main(int argc, char** argv) {
     test::install();
     const test::VirtualScreen screen;
 
+    Starts starts;
+    const Path viewer = test::builtFile("stitchview");
+    const Path emptyWindow = platform::programFile().parent_path() / "empty_window";
+    const std::function<void()> viewerStart[] = {[&] { starts.untilUsable(viewer); }};
+    const auto emptyWindowStart = [&] { starts.untilUsable(emptyWindow); };
+    // Each start takes tens of milliseconds, which an interruption does not hide, and the shortest of several
+    // empty windows would set the viewer's every start against the empty window's luckiest.
+    const bench::Pairing pairing{.rounds = kRounds, .yardstickRuns = 1, .prepare = [&] { starts.endLast(); }};
+    const bench::Paired figure = bench::pairedWithYardstick(viewerStart, emptyWindowStart, pairing).front();
+    starts.endLast();
+
     bench::Report report;
-    report.ratio("stitchview: start to usable window / empty window with database",
-                 secondsToUsable(test::builtFile("stitchview")),
-                 secondsToUsable(platform::programFile().parent_path() / "empty_window"), 3);
+    report.ratio("stitchview: start to usable window / empty window with database", figure.seconds,
+                 figure.yardstickSeconds, 3);
     return report.exitCode();
 }

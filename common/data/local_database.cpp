@@ -1,5 +1,6 @@
 #include "common/data/local_database.h"
 
+#include "common/data/mail_port.h"
 #include "common/data/scramble.h"
 
 namespace zandor {
@@ -138,6 +139,9 @@ void TfbDM::EmailConfAfterEdit() const {
 }
 
 void TfbDM::EmailConfBeforePost() const {
+    // Stored, it would fail only the next mail, long after the shop could tell why.
+    if (const int port = EmailConfEMAIL_PORT.integer(); !isPossibleMailPort(port))
+        throw DatabaseError(invalidMailPortMessage(port));
     const QString plain = EmailConfEMAIL_PASSWORD.text();
     const QString scrambled = EmailConfEMAIL_PASSWORD.definition().storable(EncodeText(plain)).toString();
     // Stored anyway, it would come back as another password, and the server would only refuse the login.

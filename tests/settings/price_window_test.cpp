@@ -254,6 +254,24 @@ TEST_F(PriceSetup, APortThatIsStillAKindsOwnFollowsTheAuthenticationBox) {
     EXPECT_THAT(sql("select EMAIL_PORT, EMAIL_SSL from CONFIG"), ElementsAre("2525|0"));
 }
 
+TEST_F(PriceSetup, APortThatCannotBeIsRefusedAndTheStoredOneKept) {
+    const QString port = "select EMAIL_PORT from CONFIG";
+    sql("update CONFIG set EMAIL_PORT = 587");
+    ASSERT_TRUE(start());
+    openTab(*window, "Email");
+    clickButton(*window, "Editar");
+    for (const QString typed : {"70000", "-25"}) {
+        typeInto(*window, "EMAIL_PORT", typed);
+        dialogs.expectWholeMessage("Porta do servidor de e-mail inválida: " + typed);
+        clickButton(*window, "Salvar");
+        EXPECT_EQ(textOf(*window, "EMAIL_PORT"), typed);
+        EXPECT_THAT(sql(port), ElementsAre("587"));
+    }
+    typeInto(*window, "EMAIL_PORT", "65535");
+    clickButton(*window, "Salvar");
+    EXPECT_THAT(sql(port), ElementsAre("65535"));
+}
+
 TEST_F(PriceSetup, ClosingAsksAboutWhatWasTypedAndNotSaved) {
     const auto typeAndClose = [this](const QString& price) {
         showAndActivate(*window);

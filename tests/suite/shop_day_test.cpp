@@ -176,5 +176,30 @@ TEST_F(ShopDay, FromAFolderToTheCustomer) {
     EXPECT_EQ(viewer.awaitExit(), 0);
 }
 
+TEST_F(ShopDay, TheViewerTitlesItsErrorBoxesErro) {
+    install();
+    const Path rose = writeFile("Matrizes/rosa.dst", designOf({}).dst());
+    const auto awaitError = [this](const QString& text) {
+        user.screen().awaitWindow("^Erro$");
+        user.waitToRead("qt_msgbox_label", text);
+        user.press({"Return"});
+    };
+    BackgroundProcess viewer(builtFile("stitchview"), {toText(home() / "Matrizes/sumiu.dst")});
+    user.turnTo("stitchview");
+    awaitError("O arquivo não foi encontrado:");
+
+    user.click({"FileListBox", "rosa.dst"});
+    user.waitToRead("EditFeleName", "rosa");
+    platform::removeFile(rose);
+    user.click({.caption = "Email"});
+    user.click({"btnEnviarEmailSSL"});
+    user.click({.caption = "OK"});
+    awaitError("Não foi possível ler o bordado");
+
+    user.waitFor({"btnEnviarEmailSSL"});
+    user.press({"alt+F4"});
+    EXPECT_EQ(viewer.awaitExit(), 0);
+}
+
 }  // namespace
 }  // namespace zandor::test

@@ -292,12 +292,16 @@ TEST_F(ViewerColours, LosingTheDesignCancelsTheRecolouring) {
     EXPECT_THAT(namesIn(home() / "outra"), testing::SizeIs(1));
     EXPECT_FALSE(platform::fileExists(sideFile));
 
+    // Removed by another program, it is let go at the next swatch, and its colours as they were found.
     select(flower);
     openPart(3, [&](QDialog& part) {
+        click(part, "PLButtonCor2");
         platform::removeFile(flower);
+        dialogs.expectWholeMessage("O arquivo não foi encontrado:\r\n" + toText(flower));
         click(part, "PLButtonCor2");
     });
     EXPECT_THAT(namesIn(home() / "loja"), testing::IsEmpty());
+    EXPECT_FALSE(context().design.isSelected());
 }
 
 TEST_F(ViewerColours, TheSwatchesAreThePaletteFilesWholeRecords) {

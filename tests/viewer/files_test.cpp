@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -8,6 +10,7 @@
 #include "tests/support/restrictions.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/model/current_design.h"
+#include "viewer/model/current_folder.h"
 #include "viewer/model/stored_price.h"
 #include "viewer/model/viewer_config.h"
 
@@ -371,6 +374,50 @@ TEST_F(ViewerFiles, DeletingAsksAndGoesToTheTrash) {
     EXPECT_EQ(current(), "");
     for (const char* item : {"Copiar1", "Deletar1", "Cpiararquivo1", "pmItemCopiarEndereco"})
         EXPECT_ANY_THROW(choose(window(), item)) << item;
+}
+
+// Written beside no design, a side file would wait there for the next design of that name.
+TEST_F(ViewerFiles, NothingIsWrittenForADesignThatAnotherProgramRemoved) {
+    const auto refused = [this] {
+        dialogs.expectWholeMessage("O arquivo não foi encontrado:\r\n" + toText(rose));
+    };
+    const std::function<void()> writers[] = {
+        [&] {
+            click(window(), "btnDefenirCorLinha");
+            refused();
+            clickButton(child(window(), "fDefinirCores"), "Salvar");
+            EXPECT_FALSE(child(window(), "fDefinirCores").isVisible());
+        },
+        [&] {
+            dialogs.expect("Definir Preço", [](QDialog& prompt) {
+                typeInto(prompt, "EditPreco", "30");
+                clickButton(prompt, "OK");
+            });
+            refused();
+            choose(window(), "DefinirPreo1");
+        },
+        [&] {
+            // The part is read from the file, which is gone.
+            dialogs.expect("Parte 1 / 0 pontos ", [](QDialog& part) { click(part, "PLButtonCor2"); });
+            refused();
+            click(window(), "PanelCor0");
+        },
+    };
+    start(rose);
+    for (const auto& write : writers) {
+        writeDesign(rose);
+        context().folder.listAgain();
+        select(rose);
+        ASSERT_TRUE(eventually([&] { return listed() == 1; }));
+        platform::removeFile(rose);
+        write();
+        ASSERT_TRUE(eventually([&] { return dialogs.allAnswered(); }));
+        EXPECT_THAT(namesIn(shop), ElementsAre("rosa.RGB"));
+        EXPECT_EQ(readText(colours), "rose");
+        EXPECT_EQ(current(), "");
+        EXPECT_EQ(text("EditFeleName"), "");
+        EXPECT_TRUE(eventually([&] { return listed() == 0; }));
+    }
 }
 
 TEST_F(ViewerFiles, ADoubleClickHandsTheEditorOneArgument) {

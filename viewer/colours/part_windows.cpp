@@ -14,6 +14,7 @@
 #include "viewer/art/icons.h"
 #include "viewer/colours/swatches.h"
 #include "viewer/model/current_design.h"
+#include "viewer/shared/design_presence.h"
 
 namespace zandor {
 namespace {
@@ -122,6 +123,8 @@ void TFormParteRGB::recolour(int block) {
 }
 
 void TFormParteRGB::PaletteSwatchClick(Rgb colour) {
+    if (!selectedDesignIsThere(context(), this))
+        return;
     changes_.value().WriteRgbRecord(CurrentPart(), colour);
     context().design.RefreshDesignPanel();
 }

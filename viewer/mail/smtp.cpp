@@ -4,13 +4,12 @@
 #include <QUrl>
 #include <QUuid>
 
+#include "common/data/mail_port.h"
 #include "common/net/curl_handle.h"
 #include "viewer/mail/headers.h"
 
 namespace zandor {
 namespace {
-
-constexpr int kHighestPort = 65535;
 
 std::string urlOf(const SmtpAccount& account) {
     const QString host = account.host.trimmed();
@@ -22,8 +21,8 @@ std::string urlOf(const SmtpAccount& account) {
     url.setAuthority(host, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || host.contains('@'))
         throw MailError("Servidor de e-mail inválido: " + host.toStdString());
-    if (url.port() < 0 && account.port > kHighestPort)
-        throw MailError("Porta do servidor de e-mail inválida: " + std::to_string(account.port));
+    if (url.port() < 0 && !isPossibleMailPort(account.port))
+        throw MailError(invalidMailPortMessage(account.port).toStdString());
     url.setPort(url.port(account.port));
     return url.toEncoded().toStdString();
 }

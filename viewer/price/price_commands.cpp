@@ -9,16 +9,19 @@
 #include "viewer/model/current_design.h"
 #include "viewer/model/current_price.h"
 #include "viewer/price/price_prompt.h"
+#include "viewer/shared/design_presence.h"
 #include "viewer/shared/form_storage.h"
 
 namespace zandor {
 
 QAction* newDefinePriceCommand(const ViewerContext& context, TfDefinirPreco& prompt) {
-    const auto ask = [&design = context.design, &price = context.price, &prompt] {
+    const auto ask = [&context, &prompt] {
+        const CurrentDesign& design = context.design;
         if (!design.facts() || design.facts()->stitches <= 0)
             return;
-        if (const auto entered = prompt.AskDesignPrice(design.FileName(), price.proposal()))
-            price.StoreDesignPrice(*entered);
+        const auto entered = prompt.AskDesignPrice(design.FileName(), context.price.proposal());
+        if (entered && selectedDesignIsThere(context, prompt.parentWidget()))
+            context.price.StoreDesignPrice(*entered);
     };
     QAction* command = newAction(&prompt, "DefinirPreo1", "Definir Preço", "price");
     QObject::connect(command, &QAction::triggered, &prompt, guarded(prompt.parentWidget(), ask));

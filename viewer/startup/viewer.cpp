@@ -1,16 +1,13 @@
 #include "viewer/startup/viewer.h"
 
-#include <QApplication>
-
-#include "common/constants.h"
 #include "common/net/update_check.h"
 #include "common/windows/messages.h"
 #include "common/windows/startup_check.h"
 #include "common/windows/update_offer.h"
-#include "platform/desktop/qt_text.h"
 #include "platform/file_version.h"
 #include "platform/folders.h"
 #include "viewer/options/visual_styles.h"
+#include "viewer/shared/design_presence.h"
 
 namespace zandor {
 
@@ -55,8 +52,7 @@ bool Viewer::start(const Path& design) {
     splash_.reset();
     runGuarded(TZDV.get(), [&] { TZDV->begin(design); });
     if (!design.empty() && !platform::fileExists(design))
-        showError(TZDV.get(), QApplication::applicationName(),
-                  "O arquivo não foi encontrado:" + QString(UnitConst::kLineBreak) + shownPath(design));
+        sayDesignIsMissing(TZDV.get(), design);
     lookForUpdate();
     return true;
 }

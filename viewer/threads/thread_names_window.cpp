@@ -9,6 +9,7 @@
 #include "common/windows/widgets.h"
 #include "platform/side_files.h"
 #include "viewer/model/current_design.h"
+#include "viewer/shared/design_presence.h"
 
 namespace zandor {
 namespace {
@@ -27,8 +28,8 @@ std::string textOf(const QTableWidgetItem* item) {
 
 }  // namespace
 
-TfDefinirCores::TfDefinirCores(const CurrentDesign& design, QWidget* parent)
-    : QDialog(parent, Qt::Tool), design_(design), StringGrid1(named<QTableWidget>("StringGrid1")) {
+TfDefinirCores::TfDefinirCores(const ViewerContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Tool), context_(context), StringGrid1(named<QTableWidget>("StringGrid1")) {
     setObjectName("fDefinirCores");
     setWindowTitle("Definição de linha");
     resize(480, 260);
@@ -55,13 +56,14 @@ TfDefinirCores::TfDefinirCores(const CurrentDesign& design, QWidget* parent)
     column->addWidget(StringGrid1);
     column->addLayout(buttons);
 
-    connect(&design_, &CurrentDesign::refreshed, this, &QWidget::hide);
+    connect(&context_.design, &CurrentDesign::refreshed, this, &QWidget::hide);
 }
 
 void TfDefinirCores::OpenThreadNames() {
-    const auto file = platform::findSideFile(design_.FileName(), kThreadNamesExtension);
+    const CurrentDesign& design = context_.design;
+    const auto file = platform::findSideFile(design.FileName(), kThreadNamesExtension);
     const ThreadNames stored = file ? decodeThreadNames(platform::readFile(*file)) : ThreadNames();
-    fill(stored.empty() ? blankThreadNames(design_.facts() ? design_.facts()->BlockCount() : 1) : stored);
+    fill(stored.empty() ? blankThreadNames(design.facts() ? design.facts()->BlockCount() : 1) : stored);
     bringUp(*this);
 }
 
@@ -95,7 +97,9 @@ ThreadNames TfDefinirCores::asArranged() const {
 void TfDefinirCores::save() {
     // Leaving the cell takes over an edit that is still open, as when the button's shortcut is used.
     StringGrid1->setCurrentItem(nullptr);
-    platform::replaceFile(platform::sideFilePath(design_.FileName(), kThreadNamesExtension),
+    if (!selectedDesignIsThere(context_, this))
+        return;
+    platform::replaceFile(platform::sideFilePath(context_.design.FileName(), kThreadNamesExtension),
                           encodeThreadNames(asArranged()));
 }
 

@@ -2,13 +2,12 @@
 
 #include <QDialog>
 
+#include "viewer/model/context.h"
 #include "viewer/threads/thread_name_file.h"
 
 class QTableWidget;
 
 namespace zandor {
-
-class CurrentDesign;
 
 /// The grid in which the shop notes which thread sews each colour block of the current design. It
 /// closes when the design is refreshed, so what it saves is always that design's.
@@ -16,7 +15,7 @@ class TfDefinirCores : public QDialog {
     Q_OBJECT
 
 public:
-    TfDefinirCores(const CurrentDesign& design, QWidget* parent);
+    TfDefinirCores(const ViewerContext& context, QWidget* parent);
 
     /// Fills the grid from the design's side file and shows the window. Throws FileError.
     void OpenThreadNames();
@@ -26,7 +25,7 @@ private:
     ThreadNames asArranged() const;
     void save();
 
-    const CurrentDesign& design_;
+    const ViewerContext& context_;
     QTableWidget* StringGrid1;
 };
 

@@ -26,7 +26,7 @@ ViewerDialogs::ViewerDialogs(const ViewerContext& context, QWidget* mainWindow, 
     fDefinirPreco = new TfDefinirPreco(mainWindow);
 
     say("Criando form Definir Cores");
-    fDefinirCores = new TfDefinirCores(context.design, mainWindow);
+    fDefinirCores = new TfDefinirCores(context, mainWindow);
 
     say("Criando form Configurações");
     fConfigFileOpen = new TfConfigFileOpen(context, mainWindow);

@@ -83,11 +83,11 @@ private:
         constexpr std::size_t kMostFunctions = 8;
         const ByteView ahead = in_.peek(3 * kMostFunctions);
         for (std::size_t at = 0; at + 3 <= ahead.size(); at += 3) {
-            if (ahead[at + 2] == (0x80 | kEnd))
-                return true;
+            const bool moves = ahead[at] != 0 || ahead[at + 1] != 0;
             const int function = ahead[at + 2] & kFunctionBits;
-            if (ahead[at] != 0 || ahead[at + 1] != 0 || function == kPlain || function == kColourChange ||
-                selectsNeedle(function))
+            if (function == kEnd)
+                return !moves;
+            if (moves || function == kPlain || function == kColourChange || selectsNeedle(function))
                 return false;
         }
         return ahead.size() < 3 * kMostFunctions;
@@ -95,7 +95,7 @@ private:
 
     /// The program that follows each needle select with a function record of its own (00 00 89) gives
     /// the select the block's last stitch when it moves, and after a plain stitch one more needle-down in
-    /// the same place. Its travel then ends at the code that puts the needle down.
+    /// the same place.
     bool sewsBeforeChange(const StitchMove& move) {
         if (mode_ != Mode::Sewing)
             return false;
@@ -111,8 +111,8 @@ private:
         move.state = MoveState::Stitch;
     }
 
-    /// Where a needle's travel ends with a code that moves, the needle goes down where it lands and then
-    /// sews the move.
+    /// That program ends a needle's travel with the code that puts the needle down. Where the code moves,
+    /// the needle goes down where it lands and then sews the move.
     void landBefore(StitchMove& move) {
         second_ = move;
         second_->state = MoveState::Stitch;

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <set>
+#include <span>
 
 #include "stitchdisc/formats/format_table.h"
 #include "stitchdisc/husqvarna/formats.h"
@@ -37,6 +38,15 @@ struct ImportedFile {
     const char* bytes;
     Records records;
 };
+
+/// Each file, written as that program would, reads as its records.
+void expectImported(std::span<const ImportedFile> files) {
+    for (const auto& [name, header, bytes, records] : files) {
+        Bytes file(header);
+        append(file, hex(bytes));
+        EXPECT_EQ(imported(writeFile(name, file)), records) << name;
+    }
+}
 
 Path named(const std::string& stem, const Format& format) {
     return home() /
@@ -263,11 +273,7 @@ TEST(Convert, ReadsWhatOtherProgramsWrite) {
         {"a.pcm", 38, "0 0 0 0 0 0 0 0 03  0 01 68 97 0 01 58 FE 04", {{1, 1, 0}}},
         {"a.cnd", 0, "81 00 3C 00 78  87 20 00 03 74", {{7, 10, -20}, {20, 0, 5000}}},
     };
-    for (const auto& [name, header, bytes, records] : cases) {
-        Bytes file(header);
-        append(file, hex(bytes));
-        EXPECT_EQ(imported(writeFile(name, file)), records) << name;
-    }
+    expectImported(cases);
 }
 
 TEST(Convert, PutsNoNeedleDownForAFunctionRecordOfNoLength) {
@@ -281,11 +287,7 @@ TEST(Convert, PutsNoNeedleDownForAFunctionRecordOfNoLength) {
         {"a.u01", 256, "81 05 0A  84 00 00  80 00 01  E7 00 00  81 00 32  84 03 02  98 00 00", sewn},
         {"a.dsz", 512, "05 0A 81  00 00 80  00 01 80  00 00 9B  00 32 81  03 02 80  00 00 90", sewn},
     };
-    for (const auto& [name, header, bytes, records] : cases) {
-        Bytes file(header);
-        append(file, hex(bytes));
-        EXPECT_EQ(imported(writeFile(name, file)), records) << name;
-    }
+    expectImported(cases);
 }
 
 TEST(Convert, PutsEachKsmNeedleDownWhereTheSameProgramsDstHasIt) {
@@ -323,11 +325,7 @@ TEST(Convert, PutsEachKsmNeedleDownWhereTheSameProgramsDstHasIt) {
          "0 0 87  0 0 8B  0 0 80  0 0A 80  0 0 8C  0 14 80  0 0 80  0 0A 80  0 0 88",
          {{1, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 10, 0}, {2, 10, 0}, {1, 30, 0}, {0, 30, 0}, {0, 40, 0}}},
     };
-    for (const auto& [name, header, bytes, records] : cases) {
-        Bytes file(header);
-        append(file, hex(bytes));
-        EXPECT_EQ(imported(writeFile(name, file)), records) << name;
-    }
+    expectImported(cases);
 
     // Ours read back with every needle-down, also where a jump lands on no length and long stitches follow.
     test::DesignBuilder design;
